@@ -1,0 +1,63 @@
+#pragma once
+// The 80-by-25 text screen: cells of code page 866 characters with colours, and one cursor.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace varmikon {
+
+struct Cell {
+  unsigned char ch = ' ';
+  std::uint8_t text = 7;        // 0-15
+  std::uint8_t background = 0;  // 0-7
+  bool operator==(const Cell&) const = default;
+};
+
+// The grid and the teletype rules that move its cursor. Rows and columns count from 1.
+class Screen {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+
+  Screen() { clear(7, 0); }
+
+  // Every cell blank in the given colours, the cursor at row 1, column 1.
+  void clear(std::uint8_t text, std::uint8_t background);
+  void moveCursor(int row, int column);
+  // Writes at the cursor in the given colours (positioned text); the cursor moves on.
+  void putColored(unsigned char ch, std::uint8_t text, std::uint8_t background);
+  // Teletype output: the character takes the colours of the cell it lands on.
+  void put(unsigned char ch);
+  void carriageReturn() { column_ = 1; }
+  // Line feed: down one row, scrolling the whole screen up past row 25.
+  void lineFeed();
+  void newLine() {
+    carriageReturn();
+    lineFeed();
+  }
+  void backspace();
+
+  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }
+  // The characters of a row, columns first to last.
+  std::string rowText(int row, int first = 1, int last = kColumns) const;
+  // Counts changes of the grid, so a back end can tell whether it must draw.
+  std::uint64_t version() const { return version_; }
+
+ private:
+  static size_t index(int row, int column) {
+    return static_cast<size_t>((row - 1) * kColumns + (column - 1));
+  }
+  // After the last column the cursor goes on at column 1 of the next row.
+  void advance();
+  void scrollUp();
+
+  std::array<Cell, kRows * kColumns> cells_{};
+  int row_ = 1;
+  int column_ = 1;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace varmikon

@@ -1,0 +1,27 @@
+#pragma once
+// A number typed at the keyboard: the value up to a blank, tab, comma or slash.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varmikon {
+
+struct TypedNumber {
+  enum class Outcome { Value, Unchanged, Invalid };
+  Outcome outcome = Outcome::Invalid;
+  std::int32_t whole = 0;
+  float real = 0;
+  std::string token;   // the characters taken as the value
+  std::string reason;  // why it is invalid
+};
+
+// Reads the value of a line holding at least one character other than blank or tab.
+// A lone comma, or a slash before any digit, leaves the variable unchanged; "r*c" reads c.
+TypedNumber parseTypedWhole(std::string_view line);
+TypedNumber parseTypedReal(std::string_view line);
+
+// True when the line holds nothing but blanks and tabs.
+bool isBlankLine(std::string_view line);
+
+}  // namespace varmikon

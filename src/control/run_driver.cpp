@@ -1,0 +1,68 @@
+#include "control/run_driver.h"
+
+#include <memory>
+#include <optional>
+
+#include "calc/run_calculation.h"
+#include "console/run_end.h"
+#include "dialog/enter_thicknesses.h"
+#include "dialog/identify_student.h"
+#include "dialog/select_construction_type.h"
+#include "dialog/select_layers.h"
+#include "dialog/select_region.h"
+#include "dialog/select_room.h"
+#include "screens/title_screens.h"
+
+namespace varmikon {
+
+void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
+               ReportFile& report, DataFiles& files) {
+  showTitleScreens(console, report);
+  loadRegions(tables.regions, console, files);
+  console.clearScreen();
+  loadRooms(tables.rooms, console, files);
+  console.clearScreen();
+  loadMaterials(tables.materials, console, files);
+  console.clearScreen();
+  identifyStudent(designCase, console, report);
+  selectRegion(designCase, tables.regions, console, report, files);
+  selectRoom(designCase, tables.rooms, console, report, files);
+  selectConstructionType(designCase, console, report);
+  selectLayers(designCase, tables.materials, console, report, files);
+  enterThicknesses(designCase, console);
+  runCalculation(designCase, tables.materials, console, report);
+}
+
+int runProgram(Terminal& terminal, const std::string& folder) {
+  Console console(terminal);
+  std::optional<ReportFile> report;
+  DataFiles files(folder);
+  // Large tables stay off the stack.
+  auto tables = std::make_unique<ReferenceTables>();
+  auto designCase = std::make_unique<DesignCase>();
+  int status = 0;
+  std::string standardOutput;
+  std::string errorLine;
+  try {
+    report.emplace(folder + "/OUT");
+    runStages(*designCase, *tables, console, *report, files);
+    report->close();
+  } catch (const RunEnd& end) {
+    status = end.status();
+    standardOutput = end.standardOutput();
+    errorLine = end.message();
+    try {
+      if (report) report->close();
+    } catch (const RunEnd& closing) {
+      if (errorLine.empty()) errorLine = closing.message();
+      status = 1;
+    }
+  }
+  files.close();
+  console.finish();
+  terminal.restore();
+  terminal.printEnding(standardOutput, errorLine);
+  return status;
+}
+
+}  // namespace varmikon

@@ -1,0 +1,32 @@
+#pragma once
+// The top of the program: the fixed sequence of stages and the ways a run ends.
+
+#include <string>
+
+#include "console/console.h"
+#include "console/data_files.h"
+#include "console/report_file.h"
+#include "control/design_case.h"
+#include "refdata/material.h"
+#include "refdata/region.h"
+#include "refdata/room.h"
+
+namespace varmikon {
+
+// The reference tables, owned by the run and filled again each time a list is shown.
+struct ReferenceTables {
+  RegionTable regions;
+  RoomTable rooms;
+  MaterialTable materials;
+};
+
+// The whole dialog in its order, from the title screens to the closing screen. Returns at
+// the normal end; every other ending is a RunEnd thrown from inside a stage.
+void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
+               ReportFile& report, DataFiles& files);
+
+// One run on this terminal, in this working folder: opens the report, runs the stages and
+// ends the run (terminal restored, report closed, ending printed). Returns the exit status.
+int runProgram(Terminal& terminal, const std::string& folder = ".");
+
+}  // namespace varmikon

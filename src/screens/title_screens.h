@@ -1,0 +1,11 @@
+#pragma once
+// Shows the title, introduction and notice screens and writes the report's banner.
+
+#include "console/console.h"
+#include "console/report_file.h"
+
+namespace varmikon {
+
+void showTitleScreens(Console& console, ReportFile& report);
+
+}  // namespace varmikon

@@ -18,6 +18,7 @@ bool namesUtf8(const std::string& codeset) {
 // Converts with iconv; a character the target lacks becomes '?'.
 std::string convert(const std::string& from, const std::string& to, std::string_view text) {
   iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  const bool fromUtf8 = from == "UTF-8";
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
   std::string out;
   std::string input(text);
@@ -30,9 +31,12 @@ std::string convert(const std::string& from, const std::string& to, std::string_
     const size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
     out.append(buffer, static_cast<size_t>(outPtr - buffer));
     if (result == static_cast<size_t>(-1) && errno != E2BIG) {
+      // One '?' for the whole character, so that text keeps its columns.
       out += '?';
-      ++in;
-      --inLeft;
+      do {
+        ++in;
+        --inLeft;
+      } while (fromUtf8 && inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
     }
   }
   iconv_close(cd);

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "console/full_screen_terminal.h"
 #include "console/piped_terminal.h"
 #include "console/signal_ending.h"
 #include "console/terminal_codec.h"
@@ -13,7 +14,12 @@
 int main() {
   std::setlocale(LC_CTYPE, "");
   varmikon::TerminalCodec codec;
-  varmikon::installSignalEnding();
+  varmikon::installSignalEnding(&varmikon::FullScreenTerminal::restoreFromSignal);
+  // The full screen needs a terminal to read keys from and one to draw on.
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codec);
+    return varmikon::runProgram(terminal);
+  }
   varmikon::PipedTerminal terminal(stdin, stdout, stderr, codec);
   return varmikon::runProgram(terminal);
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Switches the user's terminal into the state the full screen needs and back: keys one at
+// a time without echo, the alternate screen, no automatic line wrap; and on leaving the
+// settings found at the start, the normal screen, a visible cursor and plain colours.
+
+#include <string_view>
+
+namespace varmikon {
+
+class TerminalMode {
+ public:
+  // input and output belong to the same terminal.
+  TerminalMode(int input, int output) : input_(input), output_(output) {}
+  ~TerminalMode() { leave(); }
+  TerminalMode(const TerminalMode&) = delete;
+  TerminalMode& operator=(const TerminalMode&) = delete;
+
+  // Returns false, changing nothing, when the input is not a terminal. Only one mode may be
+  // entered at a time in a process.
+  bool enter();
+  // Gives the terminal back; does nothing when not entered.
+  void leave();
+  bool entered() const;
+
+  // The same as leave(), for a signal handler: only async-signal-safe calls, on what enter()
+  // saved beforehand.
+  static void leaveFromSignal();
+
+  // The bytes sent on entering and on leaving.
+  static std::string_view enterSequence();
+  static std::string_view leaveSequence();
+
+ private:
+  int input_;
+  int output_;
+};
+
+}  // namespace varmikon

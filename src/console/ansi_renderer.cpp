@@ -12,7 +12,17 @@ constexpr size_t kPenChangeCost = 5;
 
 std::string csi(int value, char final) { return "\x1b[" + std::to_string(value) + final; }
 
+// Black, blue, green, cyan, red, magenta, brown, light grey as the terminal numbers them.
+constexpr int kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
 }  // namespace
+
+int AnsiRenderer::textParameter(int colour) {
+  const int base = colour < 8 ? 30 : 90;
+  return base + kTerminalColour[colour & 0x07];
+}
+
+int AnsiRenderer::backgroundParameter(int colour) { return 40 + kTerminalColour[colour & 0x07]; }
 
 AnsiRenderer::AnsiRenderer(const TerminalCodec& codec) {
   for (int byte = 0; byte < 256; ++byte) {

@@ -24,9 +24,10 @@ class AnsiRenderer {
   // The terminal's contents are unknown (resized, handed to a command, a notice shown).
   void invalidate() { valid_ = false; }
 
-  // The SGR parameters of a colour pair: text 0-7 as 30-37, 8-15 as 90-97, background 40-47.
-  static int textParameter(int colour) { return colour < 8 ? 30 + colour : 90 + colour - 8; }
-  static int backgroundParameter(int colour) { return 40 + colour; }
+  // The SGR parameters of the program's colours. Its palette counts blue, green, red (1, 2,
+  // 4) where the terminal's counts red, green, blue; 8-15 are the bright ones.
+  static int textParameter(int colour);
+  static int backgroundParameter(int colour);
 
  private:
   static constexpr int kCells = Screen::kRows * Screen::kColumns;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -101,6 +102,10 @@ struct ColourCase {
   const char* sgr;  // what must come before the character; empty when the pen is right
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << "text " << c.text << " on " << c.background;
+}
+
 class RendererColourTest : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(RendererColourTest, CellColoursBecomeTheirSgrCodes) {
@@ -112,35 +117,50 @@ TEST_P(RendererColourTest, CellColoursBecomeTheirSgrCodes) {
   EXPECT_EQ(renderer.frame(screen), std::string("\x1b[2;2H") + c.sgr + "A");
 }
 
+// The program's palette by name, and the terminal's codes for the same colours.
 INSTANTIATE_TEST_SUITE_P(
     SixteenTextColours, RendererColourTest,
-    ::testing::Values(ColourCase{0, 0, "\x1b[30m"}, ColourCase{1, 0, "\x1b[31m"},
-                      ColourCase{2, 0, "\x1b[32m"}, ColourCase{3, 0, "\x1b[33m"},
-                      ColourCase{4, 0, "\x1b[34m"}, ColourCase{5, 0, "\x1b[35m"},
-                      ColourCase{6, 0, "\x1b[36m"}, ColourCase{7, 0, ""},
-                      ColourCase{8, 0, "\x1b[90m"}, ColourCase{9, 0, "\x1b[91m"},
-                      ColourCase{10, 0, "\x1b[92m"}, ColourCase{11, 0, "\x1b[93m"},
-                      ColourCase{12, 0, "\x1b[94m"}, ColourCase{13, 0, "\x1b[95m"},
-                      ColourCase{14, 0, "\x1b[96m"}, ColourCase{15, 0, "\x1b[97m"}));
+    ::testing::Values(ColourCase{0, 0, "\x1b[30m"},    // black
+                      ColourCase{1, 0, "\x1b[34m"},    // blue
+                      ColourCase{2, 0, "\x1b[32m"},    // green
+                      ColourCase{3, 0, "\x1b[36m"},    // cyan
+                      ColourCase{4, 0, "\x1b[31m"},    // red
+                      ColourCase{5, 0, "\x1b[35m"},    // magenta
+                      ColourCase{6, 0, "\x1b[33m"},    // brown
+                      ColourCase{7, 0, ""},             // light grey, already the pen
+                      ColourCase{8, 0, "\x1b[90m"},    // dark grey
+                      ColourCase{9, 0, "\x1b[94m"},    // light blue
+                      ColourCase{10, 0, "\x1b[92m"},   // light green
+                      ColourCase{11, 0, "\x1b[96m"},   // light cyan
+                      ColourCase{12, 0, "\x1b[91m"},   // light red
+                      ColourCase{13, 0, "\x1b[95m"},   // light magenta
+                      ColourCase{14, 0, "\x1b[93m"},   // yellow
+                      ColourCase{15, 0, "\x1b[97m"})); // white
 
 INSTANTIATE_TEST_SUITE_P(
     EightBackgrounds, RendererColourTest,
-    ::testing::Values(ColourCase{7, 1, "\x1b[41m"}, ColourCase{7, 2, "\x1b[42m"},
-                      ColourCase{7, 3, "\x1b[43m"}, ColourCase{7, 4, "\x1b[44m"},
-                      ColourCase{7, 5, "\x1b[45m"}, ColourCase{7, 6, "\x1b[46m"},
-                      ColourCase{7, 7, "\x1b[47m"}, ColourCase{15, 4, "\x1b[97;44m"},
-                      ColourCase{0, 7, "\x1b[30;47m"}));
+    ::testing::Values(ColourCase{7, 1, "\x1b[44m"},     // blue
+                      ColourCase{7, 2, "\x1b[42m"},     // green
+                      ColourCase{7, 3, "\x1b[46m"},     // cyan
+                      ColourCase{7, 4, "\x1b[41m"},     // red
+                      ColourCase{7, 5, "\x1b[45m"},     // magenta
+                      ColourCase{7, 6, "\x1b[43m"},     // brown
+                      ColourCase{7, 7, "\x1b[47m"},     // light grey
+                      ColourCase{15, 4, "\x1b[97;41m"}, // white on red
+                      ColourCase{0, 7, "\x1b[30;47m"})); // black on light grey
 
 TEST_F(DrawnScreen, PenIsSetOnceForARunOfOneColour) {
   putAt(screen, 4, 1, "ABC", 14, 1);
   putAt(screen, 4, 4, "d", 7, 0);
-  EXPECT_EQ(renderer.frame(screen), "\x1b[4H\x1b[96;41mABC\x1b[37;40md");
+  EXPECT_EQ(renderer.frame(screen), "\x1b[4H\x1b[93;44mABC\x1b[37;40md");
 }
 
 struct GlyphCase {
   unsigned char cp866;
   const char* shown;
 };
+
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << "byte " << int{c.cp866}; }
 
 class RendererGlyphTest : public ::testing::TestWithParam<GlyphCase> {};
 

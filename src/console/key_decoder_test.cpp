@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct KeyCase {
   std::vector<std::string> reads;
   std::string keys;  // expected, in code page 866
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyDecoderTest : public ::testing::TestWithParam<KeyCase> {};
 

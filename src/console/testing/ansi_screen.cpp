@@ -20,6 +20,9 @@ std::string codePoint(char32_t ch) {
   return text;
 }
 
+// The program's colour number of a terminal colour 0-7 (red, green, blue count the other way).
+constexpr int kProgramColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
 // What a terminal should show for a cell of the model: control bytes as blanks.
 char32_t expectedCharacter(unsigned char ch) {
   return ch < 0x20 || ch == 0x7F ? U' ' : cp866ToUnicode(ch);
@@ -146,11 +149,11 @@ void AnsiScreen::graphicRendition() {
     if (parameter <= 0) {
       penText_ = penBackground_ = kDefault;
     } else if (parameter >= 30 && parameter <= 37) {
-      penText_ = parameter - 30;
+      penText_ = kProgramColour[parameter - 30];
     } else if (parameter >= 90 && parameter <= 97) {
-      penText_ = parameter - 90 + 8;
+      penText_ = kProgramColour[parameter - 90] + 8;
     } else if (parameter >= 40 && parameter <= 47) {
-      penBackground_ = parameter - 40;
+      penBackground_ = kProgramColour[parameter - 40];
     } else {
       unknown_.push_back("SGR " + std::to_string(parameter));
     }

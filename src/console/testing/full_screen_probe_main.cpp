@@ -33,6 +33,9 @@ void showTitle(varmikon::Console& console) {
   console.setTextPosition(5, 30);
   console.putText(cp("└────────────────┘"));
   console.setTextColor(14);
+  console.setBackColor(1);
+  console.setTextPosition(20, 30);
+  console.putText(cp("ЖЁЛТЫЙ НА СИНЕМ"));
   console.setTextPosition(7, 1);
   console.pause(cp(" НАЖМИТЕ ENTER"));
 }

@@ -1,0 +1,219 @@
+// The full-screen back end on a real terminal: programs run in a tmux window of 80 by 25,
+// keys are sent as a user types them, and the window is read back.
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "console/cp866.h"
+#include "console/full_screen_terminal.h"
+#include "console/testing/tmux_session.h"
+
+namespace varmikon {
+namespace {
+
+const std::string kProbe = VARMIKON_FULL_SCREEN_PROBE;
+const std::string kProgram = VARMIKON_BINARY;
+
+// The row of the window's text, counted from 1.
+std::string row(const std::string& screen, int number) {
+  size_t start = 0;
+  for (int n = 1; n < number && start != std::string::npos; ++n) {
+    start = screen.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return {};
+  return screen.substr(start, screen.find('\n', start) - start);
+}
+
+bool holds(const std::string& screen, const std::string& text) {
+  return screen.find(text) != std::string::npos;
+}
+
+// The text and background codes in force where text first stands in a window captured
+// with its colours; 0 where none was set.
+std::pair<int, int> coloursWhere(const std::string& screen, const std::string& text) {
+  std::pair<int, int> colours{0, 0};
+  const std::string before = screen.substr(0, screen.find(text));
+  const std::regex sgr("\x1b\\[([0-9;]*)m");
+  for (auto m = std::sregex_iterator(before.begin(), before.end(), sgr);
+       m != std::sregex_iterator(); ++m) {
+    std::stringstream parameters((*m)[1].str());
+    for (std::string code; std::getline(parameters, code, ';');) {
+      const int value = code.empty() ? 0 : std::stoi(code);
+      if (value == 0) colours = {0, 0};
+      if ((value >= 30 && value <= 37) || (value >= 90 && value <= 97)) colours.first = value;
+      if (value >= 40 && value <= 47) colours.second = value;
+    }
+  }
+  return colours;
+}
+
+// A session whose shell has shown its prompt, with the terminal settings found then.
+class FullScreenTmuxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    session.emplace();
+    ASSERT_TRUE(session->started()) << "the shell in the tmux window never answered";
+    settingsBefore = session->terminalSettings();
+  }
+
+  // Starts the probe dialog; its exit status is printed after it on the normal screen.
+  void startProbe() {
+    session->typeLine("sh -c 'echo $$ > probe.pid; exec " + kProbe + "'; echo status=$?");
+    ASSERT_TRUE(session->waitForText("НАЖМИТЕ ENTER")) << session->capture();
+    ASSERT_TRUE(session->alternateScreen());
+  }
+  // After the run: its status and the terminal as it was before.
+  void expectEndedAndRestored(int status) {
+    ASSERT_TRUE(session->waitForText("status=" + std::to_string(status))) << session->capture();
+    EXPECT_FALSE(session->alternateScreen());
+    EXPECT_EQ(session->format("#{cursor_flag}"), "1");
+    EXPECT_EQ(session->terminalSettings(), settingsBefore);
+  }
+
+  std::optional<TmuxSession> session;
+  std::string settingsBefore;
+};
+
+TEST_F(FullScreenTmuxTest, DialogRunsInFullScreenAndTheTerminalComesBack) {
+  startProbe();
+  const std::string title = session->capture();
+  EXPECT_EQ(row(title, 3), "                             ┌────────────────┐");
+  EXPECT_EQ(row(title, 4), "                             │ ПРОБА  ЭКРАНА  │");
+  EXPECT_EQ(row(title, 7), " НАЖМИТЕ ENTER");
+  EXPECT_EQ(session->format("#{cursor_y},#{cursor_x}"), "7,0");  // row 8, column 1
+
+  session->type("abc");
+  ASSERT_TRUE(session->waitFor([](const std::string& s) { return row(s, 8) == "abc"; }));
+  EXPECT_EQ(session->format("#{cursor_y},#{cursor_x}"), "7,3");
+  for (int n = 0; n < 3; ++n) session->press("BSpace");
+  ASSERT_TRUE(session->waitFor([](const std::string& s) { return row(s, 8).empty(); }));
+  session->press("Up");  // not echoed
+  session->press("Enter");
+
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
+  session->typeLine("42");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ТЕКСТ"));
+  EXPECT_TRUE(holds(session->capture(), "ЧИСЛО =    42"));
+  session->typeLine("Тест ok");
+  ASSERT_TRUE(session->waitForText("КОНЕЦ ПРОБЫ"));
+  EXPECT_TRUE(holds(session->capture(), "ТЕКСТ: [Тест ok             ]"));
+  session->press("Enter");
+  expectEndedAndRestored(0);
+}
+
+TEST_F(FullScreenTmuxTest, GridShowsItsColours) {
+  startProbe();
+  // The title white on red; a positioned text yellow on blue; the pause message takes the
+  // colours of the cells it is written on.
+  const std::string screen = session->capture(true);
+  EXPECT_EQ(coloursWhere(screen, "ПРОБА"), std::make_pair(97, 41));
+  EXPECT_EQ(coloursWhere(screen, "ЖЁЛТЫЙ НА СИНЕМ"), std::make_pair(93, 44));
+  EXPECT_EQ(coloursWhere(screen, "НАЖМИТЕ"), std::make_pair(97, 41));
+}
+
+TEST_F(FullScreenTmuxTest, BadNumberEndsTheRunWithItsErrorLineOnTheNormalScreen) {
+  startProbe();
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
+  session->typeLine("1.5");
+  expectEndedAndRestored(1);
+  EXPECT_TRUE(holds(session->capture(), "varmikon: the answer \"1.5\""));
+}
+
+TEST_F(FullScreenTmuxTest, CtrlDOnAnEmptyLineEndsTheRun) {
+  startProbe();
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
+  session->press("C-d");
+  expectEndedAndRestored(1);
+  EXPECT_TRUE(holds(session->capture(), "varmikon: end of input"));
+}
+
+TEST_F(FullScreenTmuxTest, CtrlCEndsTheRun) {
+  startProbe();
+  session->type("12");
+  session->press("C-c");
+  expectEndedAndRestored(1);
+  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
+}
+
+struct SignalCase {
+  int signal;
+  const char* message;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << "signal " << c.signal; }
+
+class FullScreenSignalTest : public FullScreenTmuxTest,
+                             public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(FullScreenSignalTest, SignalEndsTheRun) {
+  startProbe();
+  const pid_t probe = std::stoi(session->readFile("probe.pid"));
+  ASSERT_EQ(kill(probe, GetParam().signal), 0);
+  expectEndedAndRestored(1);
+  EXPECT_TRUE(holds(session->capture(), GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndHangUp, FullScreenSignalTest,
+                         ::testing::Values(SignalCase{SIGTERM, "varmikon: terminated (SIGTERM)"},
+                                           SignalCase{SIGHUP, "(SIGHUP)"}));
+
+TEST_F(FullScreenTmuxTest, SmallWindowShowsTheNoticeAndTheGridComesBack) {
+  startProbe();
+  const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
+  const std::string russian = notice.substr(0, notice.find(" / "));
+  session->resize(20, 70);
+  ASSERT_TRUE(session->waitForText(russian)) << session->capture();
+  EXPECT_FALSE(holds(session->capture(), "ПРОБА"));
+  session->resize(24, 80);  // one row short is still too small
+  ASSERT_TRUE(session->waitForText(russian)) << session->capture();
+  session->resize(25, 80);
+  ASSERT_TRUE(session->waitForText("ПРОБА  ЭКРАНА")) << session->capture();
+  const std::string screen = session->capture();
+  EXPECT_FALSE(holds(screen, russian));
+  EXPECT_EQ(row(screen, 7), " НАЖМИТЕ ENTER");
+  session->type("x");  // the dialog goes on where it was
+  ASSERT_TRUE(session->waitFor([](const std::string& s) { return row(s, 8) == "x"; }));
+}
+
+TEST_F(FullScreenTmuxTest, CommandAtThePauseRunsOnTheNormalScreen) {
+  startProbe();
+  session->typeLine("echo 'FROM'-THE-SHELL");
+  ASSERT_TRUE(session->waitForText("-- нажмите Enter / press Enter --")) << session->capture();
+  EXPECT_FALSE(session->alternateScreen());
+  EXPECT_TRUE(holds(session->capture(), "FROM-THE-SHELL"));
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО")) << session->capture();
+  EXPECT_TRUE(session->alternateScreen());
+  const std::string screen = session->capture();
+  EXPECT_EQ(row(screen, 4), "                             │ ПРОБА  ЭКРАНА  │");
+  EXPECT_EQ(row(screen, 8), "echo 'FROM'-THE-SHELL");
+}
+
+// The program itself: whatever its stages do by now, it leaves the terminal as it found it.
+TEST_F(FullScreenTmuxTest, ProgramLeavesTheTerminalAsItFoundIt) {
+  session->typeLine(kProgram + "; echo ended-$?");
+  ASSERT_TRUE(session->waitFor([&](const std::string& s) {
+    return holds(s, "ended-") || session->alternateScreen();
+  }));
+  if (session->alternateScreen()) session->press("C-c");
+  ASSERT_TRUE(session->waitFor([](const std::string& s) {
+    return std::regex_search(s, std::regex("\nended-[01]"));
+  })) << session->capture();
+  EXPECT_FALSE(session->alternateScreen());
+  EXPECT_EQ(session->terminalSettings(), settingsBefore);
+}
+
+}  // namespace
+}  // namespace varmikon

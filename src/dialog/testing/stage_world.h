@@ -1,0 +1,46 @@
+#pragma once
+// What a stage test drives a stage with: scripted answers, the console, the report and the
+// data files in a fresh folder.
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/data_files.h"
+#include "console/report_file.h"
+#include "console/testing/fake_terminal.h"
+#include "console/testing/temp_folder.h"
+#include "control/design_case.h"
+
+namespace varmikon {
+
+struct StageWorld {
+  explicit StageWorld(std::vector<std::string> answers = {})
+      : terminal(std::move(answers)), report(folder.file("OUT")), files(folder.path()) {}
+
+  // The report as it stands, closed first so that every line is in it.
+  std::string reportText() {
+    report.close();
+    return folder.read("OUT");
+  }
+  // A screen row as the student saw it at the read-th read (counted from 0), in UTF-8.
+  std::string rowAtRead(size_t read, int row, int first = 1, int last = Screen::kColumns) const {
+    return rowUtf8(terminal.screensAtReads.at(read), row, first, last);
+  }
+  size_t reads() const { return terminal.screensAtReads.size(); }
+
+  TempFolder folder;
+  FakeTerminal terminal;
+  Console console{terminal};
+  ReportFile report;
+  DataFiles files;
+  DesignCase designCase;
+};
+
+// A text in code page 866, cut or padded with blanks to n characters.
+std::string padded(const std::string& utf8, size_t n);
+
+// The first row of the screen whose text holds `utf8`, or 0.
+int rowHolding(const Screen& screen, const std::string& utf8);
+
+}  // namespace varmikon

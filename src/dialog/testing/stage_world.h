@@ -2,6 +2,8 @@
 // What a stage test drives a stage with: scripted answers, the console, the report and the
 // data files in a fresh folder.
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,18 @@
 #include "control/design_case.h"
 
 namespace varmikon {
+
+// The fake terminal with a hook run before each read, to change a file amid the dialog.
+class HookedTerminal : public FakeTerminal {
+ public:
+  using FakeTerminal::FakeTerminal;
+  bool readLine(LineEditor& editor) override {
+    if (beforeRead) beforeRead(screensAtReads.size());
+    return FakeTerminal::readLine(editor);
+  }
+  // Called with the number of the read about to happen, counted from 0.
+  std::function<void(size_t)> beforeRead;
+};
 
 struct StageWorld {
   explicit StageWorld(std::vector<std::string> answers = {})
@@ -30,12 +44,19 @@ struct StageWorld {
   size_t reads() const { return terminal.screensAtReads.size(); }
 
   TempFolder folder;
-  FakeTerminal terminal;
+  HookedTerminal terminal;
   Console console{terminal};
   ReportFile report;
   DataFiles files;
   DesignCase designCase;
 };
+
+// Answer lines put together from parts, in order.
+inline std::vector<std::string> answers(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
 // A text in code page 866, cut or padded with blanks to n characters.
 std::string padded(const std::string& utf8, size_t n);

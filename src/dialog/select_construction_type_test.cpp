@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "console/cp866.h"
+#include "dialog/testing/expected_sections.h"
 #include "dialog/testing/stage_world.h"
 
 namespace varmikon {
 namespace {
-
-const std::string kTwelve(12, ' ');
-
-// The two report lines of the stage, written from the element name and DT as printed.
-std::string expectedReport(const std::string& elementName, const std::string& dt) {
-  return crlfLines({"", kTwelve + cp("ТИП КОHСТРУКЦИИ - ") + padded(elementName, 50),
-                    kTwelve + cp("НОРМАТИВНЫЙ ТЕМПЕРАТУРНЫЙ ПЕРЕПАД DT = ") + dt + " C"});
-}
 
 std::string runStage(StageWorld& world, int roomNumber) {
   world.designCase.roomNumber = roomNumber;
@@ -35,7 +28,7 @@ class ConstructionTypeDt : public testing::TestWithParam<DtCase> {};
 TEST_P(ConstructionTypeDt, ElementNameAndDtByRoomGroupAndType) {
   const DtCase& c = GetParam();
   StageWorld world({c.type, "0"});
-  EXPECT_EQ(runStage(world, c.room), expectedReport(c.element, c.dt));
+  EXPECT_EQ(runStage(world, c.room), constructionSection(c.element, c.dt));
   EXPECT_EQ(world.designCase.dt, c.value);
   EXPECT_EQ(world.designCase.constructionType, std::stoi(c.type));
   EXPECT_EQ(world.designCase.elementName, padded(c.element, 50));
@@ -76,7 +69,7 @@ class ConstructionTypeChange : public testing::TestWithParam<ChangeCase> {};
 TEST_P(ConstructionTypeChange, OnlyOneAsksForAChange) {
   const ChangeCase& c = GetParam();
   StageWorld world(c.answers);
-  EXPECT_EQ(runStage(world, 2), expectedReport(c.element, c.dt));
+  EXPECT_EQ(runStage(world, 2), constructionSection(c.element, c.dt));
   EXPECT_EQ(world.reads(), 2u * static_cast<size_t>(c.menus));
   EXPECT_EQ(world.terminal.answersLeft(), 0u);
 }
@@ -115,7 +108,7 @@ TEST(ConstructionType, MenuAndEchoPositions) {
 
 TEST(ConstructionType, RefusedTypesAreAskedAgainUnderTheMenu) {
   StageWorld world({"4", "0", "-1", "3", "0"});
-  EXPECT_EQ(runStage(world, 2), expectedReport(kFloor, "2.0"));
+  EXPECT_EQ(runStage(world, 2), constructionSection(kFloor, "2.0"));
   const Screen& last = world.terminal.screensAtReads.at(3);
   EXPECT_EQ(rowUtf8(last, 6, 18, 44), "*?* ВВЕДИТЕ ТИП КОНСТРУКЦИИ");
   EXPECT_EQ(rowUtf8(last, 14, 10, 55), "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 3");

@@ -4,42 +4,17 @@
 
 #include "console/cp866.h"
 #include "console/run_end.h"
+#include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"
 
 namespace varmikon {
 namespace {
 
-const std::string kTen(10, ' ');
-
-// A template line as the report has it: ten blanks and its first 72 characters.
-std::string templateLine(const std::string& utf8) { return kTen + padded(utf8, 72); }
-
-// The region row, from the values as the field rules render them.
-std::string regionRow(const std::string& name, const std::string& absoluteMinimum,
-                      const std::string& coldestDay, const std::string& design,
-                      const std::string& heating, const std::string& days,
-                      const std::string& zone) {
-  return kTen + cp("│") + padded(name, 21) + std::string(8, ' ') + cp("│") + absoluteMinimum +
-         cp("│") + coldestDay + cp("│") + design + cp("│") + heating + cp("│") + " " + days +
-         "  " + cp("│") + "    " + zone + "    " + cp("│");
+// Sample region 12 as the field rules render it.
+std::string region12Row() {
+  return regionRow("ГОРОД-12", "-42.0", "-35.0", "-31.0", " -3.5", "214", "3");
 }
-
-std::string regionSection(const std::string& row) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= 15; ++i) {
-    lines.push_back(templateLine("BASE10 СТРОКА " + std::string(i < 10 ? "0" : "") +
-                                 std::to_string(i)));
-  }
-  lines.push_back(row);
-  lines.push_back(templateLine("BASE10 СТРОКА 16"));
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
-
-const std::string kRegion12Row =
-    regionRow("ГОРОД-12", "-42.0", "-35.0", "-31.0", " -3.5", "214", "3");
 
 class SelectRegion : public testing::Test {
  protected:
@@ -55,8 +30,8 @@ class SelectRegion : public testing::Test {
 };
 
 TEST_F(SelectRegion, ReportGetsTheTemplateHeadTheRowAndTheClosingLine) {
-  EXPECT_EQ(run(answers({kRegionListPauses, {"12", "0"}})), regionSection(kRegion12Row));
-  EXPECT_EQ(kRegion12Row.size(), 82u);
+  EXPECT_EQ(run(answers({kRegionListPauses, {"12", "0"}})), regionSection(region12Row()));
+  EXPECT_EQ(region12Row().size(), 82u);
   const Region& region = world.designCase.region;
   EXPECT_EQ(region.name, padded("ГОРОД-12", 21));
   EXPECT_EQ(region.designOutdoorTemp, -31.0f);
@@ -85,7 +60,7 @@ TEST_F(SelectRegion, AnyAnswerButZeroShowsTheListAgainAndTheLastChoiceStays) {
   const std::string report =
       run(answers({kRegionListPauses, {"5", "1"}, kRegionListPauses, {"7", "2"},
                    kRegionListPauses, {"9", "-1"}, kRegionListPauses, {"12", "0"}}));
-  EXPECT_EQ(report, regionSection(kRegion12Row));
+  EXPECT_EQ(report, regionSection(region12Row()));
   EXPECT_EQ(world.terminal.answersLeft(), 0u);
   // Each pass starts on a cleared screen with the list.
   for (size_t pass = 0; pass < 4; ++pass) {
@@ -96,7 +71,7 @@ TEST_F(SelectRegion, AnyAnswerButZeroShowsTheListAgainAndTheLastChoiceStays) {
 
 TEST_F(SelectRegion, SameRegionMayBeChosenAgain) {
   EXPECT_EQ(run(answers({kRegionListPauses, {"12", "1"}, kRegionListPauses, {"12", "0"}})),
-            regionSection(kRegion12Row));
+            regionSection(region12Row()));
 }
 
 TEST_F(SelectRegion, ListIsReadAfreshAtEveryPass) {
@@ -118,7 +93,7 @@ TEST_F(SelectRegion, ListIsReadAfreshAtEveryPass) {
 
 TEST_F(SelectRegion, NumbersWithoutARegionAreRefusedAtTheSamePrompt) {
   const std::string report = run(answers({kRegionListPauses, {"0", "46", "-3", "12", "0"}}));
-  EXPECT_EQ(report, regionSection(kRegion12Row));
+  EXPECT_EQ(report, regionSection(region12Row()));
   ASSERT_EQ(world.reads(), 6u);
   const Screen& fourth = world.terminal.screensAtReads.at(4);  // the number asked a fourth time
   const int message = rowHolding(fourth, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 45");
@@ -134,14 +109,14 @@ TEST_F(SelectRegion, TemplateLinesAreCutAt72AndAnEmptyOneGivesBlanks) {
   lines[1] = "";
   writeTextFile(world.folder, "BASE10", lines);
   const std::string report = run(answers({kRegionListPauses, {"12", "0"}}));
-  EXPECT_EQ(report.substr(0, 2 * 84), kTen + std::string(72, 'a') + "\r\n" +
+  EXPECT_EQ(report.substr(0, 2 * 84), std::string(10, ' ') + std::string(72, 'a') + "\r\n" +
                                           std::string(82, ' ') + "\r\n");
 }
 
 TEST_F(SelectRegion, TemplateOf15LinesEndsTheRunAfterTheRegionRow) {
   writeTextFile(world.folder, "BASE10", sampleTemplate("BASE10", 15));
   EXPECT_THROW(run(answers({kRegionListPauses, {"12", "0"}})), RunEnd);
-  const std::string section = regionSection(kRegion12Row);
+  const std::string section = regionSection(region12Row());
   const std::string expected = section.substr(0, section.size() - 84);  // all but line 16
   EXPECT_EQ(world.reportText(), expected);
 }

@@ -4,41 +4,12 @@
 
 #include "console/cp866.h"
 #include "console/run_end.h"
+#include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"
 
 namespace varmikon {
 namespace {
-
-const std::string kMultiStorey = " ТИП ЗДАНИЯ - МНОГОЭТАЖНЫЙ ЖИЛОЙ ДОМ         ";
-const std::string kCottage = " ТИП ЗДАНИЯ - МАЛОЭТАЖНЫЙ ЖИЛОЙ ДОМ - КОТТЕДЖ";
-const std::string kPublic = " ТИП ЗДАНИЯ - ОБЩЕСТВЕННОЕ ";
-const std::string kIndustrial = " ТИП ЗДАНИЯ - ПРОМЫШЛЕННОЕ ";
-
-// The room row, from the values as the field rules render them.
-std::string roomRow(const std::string& name, const std::string& temp, const std::string& humidity,
-                    const std::string& regime, const std::string& pressure) {
-  const std::string bar = cp("│");
-  return std::string(11, ' ') + bar + padded(name, 37) + " " + bar + "  " + temp + " " + bar +
-         " " + humidity + bar + "     " + regime + "     " + bar + std::string(9, ' ') + pressure +
-         std::string(9, ' ') + bar;
-}
-
-std::string templateLine(int i) {
-  return std::string(10, ' ') +
-         padded("BASE20 СТРОКА " + std::string(i < 10 ? "0" : "") + std::to_string(i), 105);
-}
-
-std::string roomSection(const std::string& buildingType, const std::string& row) {
-  std::string text = "\r\n" + std::string(10, ' ') + cp(buildingType) + "\r\n";
-  for (int i = 1; i <= 10; ++i) text += templateLine(i) + "\r\n";
-  return text + row + "\r\n" + templateLine(11) + "\r\n";
-}
-
-std::string sampleRow(int k) {
-  return roomRow("ПОМЕЩЕНИЕ-" + std::string(k < 10 ? "0" : "") + std::to_string(k), " 20.",
-                 " 55.", std::to_string((k - 1) % 3 + 1), "1285.");
-}
 
 class SelectRoom : public testing::Test {
  protected:
@@ -54,8 +25,8 @@ class SelectRoom : public testing::Test {
 };
 
 TEST_F(SelectRoom, ReportGetsBuildingTypeTemplateHeadRowAndClosingLine) {
-  EXPECT_EQ(run(answers({kRoomListPauses, {"2", "0"}})), roomSection(kMultiStorey, sampleRow(2)));
-  EXPECT_EQ(sampleRow(2).size(), 101u);
+  EXPECT_EQ(run(answers({kRoomListPauses, {"2", "0"}})), roomSection(kMultiStorey, sampleRoomRow(2)));
+  EXPECT_EQ(sampleRoomRow(2).size(), 101u);
   EXPECT_EQ(world.designCase.roomNumber, 2);
   EXPECT_EQ(world.designCase.room.name, padded("ПОМЕЩЕНИЕ-02", 37));
   EXPECT_EQ(world.designCase.room.indoorTemp, 20.0f);
@@ -74,7 +45,7 @@ class SelectRoomBuildingType : public SelectRoom,
 TEST_P(SelectRoomBuildingType, LineByRoomNumberOnTheScreenAndInTheReport) {
   const int k = GetParam().room;
   const std::string report = run(answers({kRoomListPauses, {std::to_string(k), "0"}}));
-  EXPECT_EQ(report, roomSection(*GetParam().line, sampleRow(k)));
+  EXPECT_EQ(report, roomSection(*GetParam().line, sampleRoomRow(k)));
   const Screen& echo = world.terminal.screensAtReads.at(2);
   EXPECT_EQ(rowUtf8(echo, 1), std::string(80, ' '));
   EXPECT_EQ(rowUtf8(echo, 2, 1, 9 + static_cast<int>(cp(*GetParam().line).size())),
@@ -101,7 +72,7 @@ TEST_F(SelectRoom, AnyAnswerButZeroShowsTheListAgain) {
   const std::string report =
       run(answers({kRoomListPauses, {"4", "1"}, kRoomListPauses, {"19", "2"}, kRoomListPauses,
                    {"7", "-1"}, kRoomListPauses, {"3", "0"}}));
-  EXPECT_EQ(report, roomSection(kMultiStorey, sampleRow(3)));
+  EXPECT_EQ(report, roomSection(kMultiStorey, sampleRoomRow(3)));
   EXPECT_EQ(world.terminal.answersLeft(), 0u);
   for (size_t pass = 0; pass < 4; ++pass) {
     EXPECT_NE(rowHolding(world.terminal.screensAtReads.at(3 * pass + 1), "ПЕРЕЧЕНЬ ПОМЕЩЕНИЙ"), 0);
@@ -119,7 +90,7 @@ TEST_F(SelectRoom, PromptStandsBelowTheList) {
 
 TEST_F(SelectRoom, NumbersWithoutARoomAreRefusedAtTheSamePrompt) {
   const std::string report = run(answers({kRoomListPauses, {"29", "0", "-1", "28", "0"}}));
-  EXPECT_EQ(report, roomSection(kIndustrial, sampleRow(28)));
+  EXPECT_EQ(report, roomSection(kIndustrial, sampleRoomRow(28)));
   ASSERT_EQ(world.reads(), 6u);
   const Screen& fourth = world.terminal.screensAtReads.at(4);
   const int message = rowHolding(fourth, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 28");
@@ -139,7 +110,7 @@ TEST_F(SelectRoom, TemplateLinesAreCutAt105) {
 TEST_F(SelectRoom, TemplateOf10LinesEndsTheRunAfterTheRoomRow) {
   writeTextFile(world.folder, "BASE20", sampleTemplate("BASE20", 10));
   EXPECT_THROW(run(answers({kRoomListPauses, {"2", "0"}})), RunEnd);
-  const std::string section = roomSection(kMultiStorey, sampleRow(2));
+  const std::string section = roomSection(kMultiStorey, sampleRoomRow(2));
   EXPECT_EQ(world.reportText(), section.substr(0, section.size() - 117));
 }
 

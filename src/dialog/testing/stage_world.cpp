@@ -1,5 +1,7 @@
 #include "dialog/testing/stage_world.h"
 
+#include <algorithm>
+
 #include "console/cp866.h"
 
 namespace varmikon {
@@ -8,6 +10,11 @@ std::string padded(const std::string& utf8, size_t n) {
   std::string text = cp(utf8);
   text.resize(n, ' ');
   return text;
+}
+
+std::string textAt(const Screen& screen, int row, int column, const std::string& expected) {
+  const int last = column + static_cast<int>(cp(expected).size()) - 1;
+  return rowUtf8(screen, row, column, std::min(last, Screen::kColumns));
 }
 
 int rowHolding(const Screen& screen, const std::string& utf8) {

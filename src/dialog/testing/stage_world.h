@@ -61,6 +61,10 @@ inline std::vector<std::string> answers(std::initializer_list<std::vector<std::s
 // A text in code page 866, cut or padded with blanks to n characters.
 std::string padded(const std::string& utf8, size_t n);
 
+// The text standing on the screen from row and column on, as many characters as
+// `expected` has, in UTF-8: compared with `expected`, it shows where the text stands.
+std::string textAt(const Screen& screen, int row, int column, const std::string& expected);
+
 // The first row of the screen whose text holds `utf8`, or 0.
 int rowHolding(const Screen& screen, const std::string& utf8);
 

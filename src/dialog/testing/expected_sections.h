@@ -1,5 +1,5 @@
 #pragma once
-// The report sections of the input stages as the description gives them, built from the
+// The report sections of the input stages as they must read, built from the
 // values already rendered by hand, for the sample files of reference_files.h. Every text is
 // returned in code page 866 with its lines ended by CR LF.
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
+
 namespace varmikon {
 namespace {
 
@@ -11,6 +14,10 @@ struct RealCase {
   int decimals;
   const char* written;
 };
+
+void PrintTo(const RealCase& c, std::ostream* out) {
+  *out << c.value << " in F" << c.width << "." << c.decimals;
+}
 
 class RealRendering : public testing::TestWithParam<RealCase> {};
 
@@ -55,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{0.006f, 4, 2, " .01"}, RealCase{0.004f, 4, 2, " .00"},
         // Asterisks when the sign makes it too wide.
         RealCase{-9.5f, 3, 1, "***"}, RealCase{2338.0f, 5, 0, "2338."},
-        RealCase{100.0f, 3, 0, "***"}, RealCase{99.4f, 3, 0, "99."}));
+        RealCase{100.0f, 3, 0, "***"}, RealCase{99.4f, 3, 0, "99."},
+        // Many decimals: places past the seventh significant digit are zeros.
+        RealCase{0.5f, 43, 40, "  .5000000000000000000000000000000000000000"},
+        RealCase{0.0001f, 8, 6, " .000100"}));
 
 TEST(RealRendering, NotANumberFillsTheField) {
   EXPECT_EQ(formatReal(std::numeric_limits<float>::quiet_NaN(), 5, 2), "*****");

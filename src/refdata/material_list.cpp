@@ -1,5 +1,6 @@
 #include "refdata/material_list.h"
 
+#include <iterator>
 #include <string>
 
 #include "console/console.h"
@@ -45,21 +46,20 @@ void showRows(const MaterialTable& table, const ListPage& page, Console& console
   }
 }
 
+void showPage(const MaterialTable& table, const ListPage& page, bool last, Console& console) {
+  // The caption is a whole line from the file: its first character is its carriage control.
+  if (page.captionGroup != 0) console.writeLine(table.caption(page.captionGroup));
+  showRows(table, page, console);
+  console.writeLines(last ? kListEnd : kPageEnd);
+  console.pause(last ? workOnMessage() : browseOnMessage());
+}
+
 }  // namespace
 
 void showMaterialList(const MaterialTable& table, Console& console) {
   console.writeLines(kTitle);
-  for (const ListPage& page : kPages) {
-    // The caption is a whole line from the file: its first character is its carriage control.
-    if (page.captionGroup != 0) console.writeLine(table.caption(page.captionGroup));
-    showRows(table, page, console);
-    if (&page != &kPages[std::size(kPages) - 1]) {
-      console.writeLines(kPageEnd);
-      console.pause(browseOnMessage());
-    } else {
-      console.writeLines(kListEnd);
-      console.pause(workOnMessage());
-    }
+  for (size_t i = 0; i < std::size(kPages); ++i) {
+    showPage(table, kPages[i], i + 1 == std::size(kPages), console);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "console/data_files.h"
-#include "refdata/list_pause.h"
+#include "console/continue_message.h"
 #include "refdata/room.h"
 
 namespace varmikon {

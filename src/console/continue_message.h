@@ -1,5 +1,6 @@
 #pragma once
-// The message of the pause that ends the region and room lists.
+// The message of the pauses that close the introduction and notice screens and the region
+// and room lists.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "console/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -33,11 +34,14 @@ std::string formatInteger(std::int32_t value, int width) {
 
 std::string formatReal(float value, int width, int decimals) {
   if (!std::isfinite(value)) return std::string(width, '*');
-  // Every float has a finite decimal expansion of at most 149 decimals; printing with 160
-  // gives it exactly, so the rounding below sees the true digits.
-  char buffer[220];
-  std::snprintf(buffer, sizeof buffer, "%.160f", std::fabs(static_cast<double>(value)));
-  std::string expansion(buffer);
+  // A float has a finite decimal expansion: m * 2^e with m < 2^24 has -e decimals, at most
+  // 149, and at most 35 once |value| >= 2^-12. Printing that many decimals gives the exact
+  // digits, so the rounding below sees the true ones.
+  const double magnitude = std::fabs(static_cast<double>(value));
+  const int exactDecimals = std::max(magnitude >= 1.0 / 4096 ? 36 : 160, decimals + 1);
+  std::string expansion(static_cast<size_t>(exactDecimals) + 48, '\0');
+  expansion.resize(static_cast<size_t>(std::snprintf(expansion.data(), expansion.size(), "%.*f",
+                                                     exactDecimals, magnitude)));
   const size_t point = expansion.find('.');
   std::string digits = expansion.substr(0, point) + expansion.substr(point + 1);
 

@@ -24,7 +24,7 @@ bool takeToken(std::string_view line, TypedNumber& result) {
         !parseIntegerField(count, 0, std::numeric_limits<std::int32_t>::max(), repeat).empty() ||
         repeat == 0) {
       result.token = std::string(token);
-      result.reason = "has a bad repeat count";
+      result.reason = "(a bad repeat count)";
       return true;
     }
     token.remove_prefix(star + 1);
@@ -45,7 +45,11 @@ bool isBlankLine(std::string_view line) {
 
 TypedNumber parseTypedWhole(std::string_view line) {
   TypedNumber result;
-  if (!takeToken(line, result) || !result.reason.empty()) return result;
+  if (!takeToken(line, result)) return result;
+  if (!result.reason.empty()) {
+    result.reason = "is not a whole number " + result.reason;
+    return result;
+  }
   std::int64_t value = 0;
   const std::string why = parseIntegerField(result.token, std::numeric_limits<std::int32_t>::min(),
                                             std::numeric_limits<std::int32_t>::max(), value);
@@ -62,7 +66,11 @@ TypedNumber parseTypedWhole(std::string_view line) {
 
 TypedNumber parseTypedReal(std::string_view line) {
   TypedNumber result;
-  if (!takeToken(line, result) || !result.reason.empty()) return result;
+  if (!takeToken(line, result)) return result;
+  if (!result.reason.empty()) {
+    result.reason = "is not a real number " + result.reason;
+    return result;
+  }
   float value = 0;
   const std::string why = parseRealField(result.token, 0, value);
   if (!why.empty()) {

@@ -33,7 +33,7 @@ void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console
   runCalculation(designCase, tables.materials, console, report);
 }
 
-int runProgram(Terminal& terminal, const std::string& folder) {
+int runProgram(Terminal& terminal, const std::string& folder, const StageSequence& stages) {
   Console console(terminal);
   std::optional<ReportFile> report;
   DataFiles files(folder);
@@ -45,7 +45,7 @@ int runProgram(Terminal& terminal, const std::string& folder) {
   std::string errorLine;
   try {
     report.emplace(folder + "/OUT");
-    runStages(*designCase, *tables, console, *report, files);
+    stages(*designCase, *tables, console, *report, files);
     report->close();
   } catch (const RunEnd& end) {
     status = end.status();

@@ -1,6 +1,7 @@
 #pragma once
 // The top of the program: the fixed sequence of stages and the ways a run ends.
 
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -25,8 +26,12 @@ struct ReferenceTables {
 void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
                ReportFile& report, DataFiles& files);
 
+using StageSequence = std::function<void(DesignCase&, ReferenceTables&, Console&, ReportFile&,
+                                         DataFiles&)>;
+
 // One run on this terminal, in this working folder: opens the report, runs the stages and
 // ends the run (terminal restored, report closed, ending printed). Returns the exit status.
-int runProgram(Terminal& terminal, const std::string& folder = ".");
+int runProgram(Terminal& terminal, const std::string& folder = ".",
+               const StageSequence& stages = runStages);
 
 }  // namespace varmikon

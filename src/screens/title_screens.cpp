@@ -1,8 +1,27 @@
 #include "screens/title_screens.h"
 
-namespace varmikon {
+#include "screens/introduction_screen.h"
+#include "screens/notice_screen.h"
+#include "screens/report_banner.h"
+#include "screens/title_screen.h"
 
-// Not built yet: the run goes straight on.
-void showTitleScreens(Console&, ReportFile&) {}
+namespace varmikon {
+namespace {
+
+constexpr int kGrey = 7;
+constexpr int kBlack = 0;
+
+}  // namespace
+
+void showTitleScreens(Console& console, ReportFile& report) {
+  showTitleScreen(console);
+  showIntroductionScreen(console);
+  showNoticeScreen(console);
+  writeReportBanner(report);
+  // The reference lists that follow start on a plain screen.
+  console.setBackColor(kBlack);
+  console.setTextColor(kGrey);
+  console.clearScreen();
+}
 
 }  // namespace varmikon

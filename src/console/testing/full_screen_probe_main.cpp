@@ -1,5 +1,5 @@
 // A small dialog on the full-screen back end for the terminal tests: a coloured title and a
-// pause, a whole number, a text line and a last pause, ending the way a run ends.
+// pause, a whole number, a text line and a last pause, run and ended as the program's run.
 
 #include <unistd.h>
 
@@ -10,9 +10,9 @@
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/full_screen_terminal.h"
-#include "console/run_end.h"
 #include "console/signal_ending.h"
 #include "console/terminal_codec.h"
+#include "control/run_driver.h"
 
 namespace {
 
@@ -59,17 +59,8 @@ int main() {
   varmikon::installSignalEnding(&varmikon::FullScreenTerminal::restoreFromSignal);
   varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
                                         varmikon::TerminalCodec());
-  varmikon::Console console(terminal);
-  int status = 0;
-  std::string errorLine;
-  try {
-    dialog(console);
-  } catch (const varmikon::RunEnd& end) {
-    status = end.status();
-    errorLine = end.message();
-  }
-  console.finish();
-  terminal.restore();
-  terminal.printEnding({}, errorLine);
-  return status;
+  return varmikon::runProgram(terminal, ".",
+                              [](varmikon::DesignCase&, varmikon::ReferenceTables&,
+                                 varmikon::Console& console, varmikon::ReportFile&,
+                                 varmikon::DataFiles&) { dialog(console); });
 }

@@ -1,0 +1,78 @@
+#include "control/run_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console/cp866.h"
+#include "console/run_end.h"
+#include "console/testing/fake_terminal.h"
+#include "console/testing/temp_folder.h"
+
+namespace varmikon {
+namespace {
+
+const LineFormat kLine(R"(10X, A3)");
+const LineFormat kPrompt(R"(1X, "ВВЕДИТЕ")");
+
+// A stage sequence that writes two report lines, then asks a whole number.
+void twoLinesThenANumber(DesignCase& designCase, ReferenceTables&, Console& console,
+                         ReportFile& report, DataFiles&) {
+  report.writeLines(kLine, {std::string("one")});
+  report.writeLines(kLine, {std::string("two")});
+  console.writeLines(kPrompt);
+  console.readNumber(designCase.roomNumber);
+  report.writeLines(kLine, {std::string("end")});
+}
+
+TEST(RunProgram, NormalEndClosesTheReportWithAllItsLines) {
+  TempFolder folder;
+  FakeTerminal terminal({"2"});
+  EXPECT_EQ(runProgram(terminal, folder.path(), twoLinesThenANumber), 0);
+  EXPECT_EQ(folder.read("OUT"), crlfLines({"          one", "          two", "          end"}));
+  EXPECT_EQ(terminal.restored, 1);
+  EXPECT_EQ(terminal.printedError, "");
+}
+
+TEST(RunProgram, BadNumberEndsWithStatus1AndTheLinesWrittenBefore) {
+  TempFolder folder;
+  FakeTerminal terminal({"1.5"});
+  EXPECT_EQ(runProgram(terminal, folder.path(), twoLinesThenANumber), 1);
+  EXPECT_EQ(folder.read("OUT"), crlfLines({"          one", "          two"}));
+  EXPECT_EQ(terminal.restored, 1);
+  EXPECT_NE(terminal.printedError.find("\"1.5\" is not a whole number"), std::string::npos)
+      << terminal.printedError;
+}
+
+TEST(RunProgram, EndOfInputEndsWithStatus1) {
+  TempFolder folder;
+  FakeTerminal terminal;
+  EXPECT_EQ(runProgram(terminal, folder.path(), twoLinesThenANumber), 1);
+  EXPECT_NE(terminal.printedError.find("end of input"), std::string::npos);
+  EXPECT_EQ(folder.read("OUT"), crlfLines({"          one", "          two"}));
+}
+
+TEST(RunProgram, StopDecidedByAStagePrintsItsTextWithItsStatus) {
+  TempFolder folder;
+  FakeTerminal terminal;
+  const auto stop = [](DesignCase&, ReferenceTables&, Console&, ReportFile& report,
+                       DataFiles&) {
+    report.writeLines(kLine, {std::string("abc")});
+    throw RunEnd(1, "degree-days out of range", " ERROR !!!\n");
+  };
+  EXPECT_EQ(runProgram(terminal, folder.path(), stop), 1);
+  EXPECT_EQ(terminal.printedOutput, " ERROR !!!\n");
+  EXPECT_EQ(folder.read("OUT"), crlfLines({"          abc"}));
+}
+
+TEST(RunProgram, ReportThatCannotBeCreatedEndsTheRunBeforeAnythingIsShown) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.file("OUT"));
+  FakeTerminal terminal({"2"});
+  EXPECT_EQ(runProgram(terminal, folder.path(), twoLinesThenANumber), 1);
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+  EXPECT_NE(terminal.printedError.find("OUT cannot be created"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varmikon

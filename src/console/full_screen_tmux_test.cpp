@@ -201,16 +201,15 @@ TEST_F(FullScreenTmuxTest, CommandAtThePauseRunsOnTheNormalScreen) {
   EXPECT_EQ(row(screen, 8), "echo 'FROM'-THE-SHELL");
 }
 
-// The program itself: whatever its stages do by now, it leaves the terminal as it found it.
-TEST_F(FullScreenTmuxTest, ProgramLeavesTheTerminalAsItFoundIt) {
-  session->typeLine(kProgram + "; echo ended-$?");
-  ASSERT_TRUE(session->waitFor([&](const std::string& s) {
-    return holds(s, "ended-") || session->alternateScreen();
-  }));
-  if (session->alternateScreen()) session->press("C-c");
-  ASSERT_TRUE(session->waitFor([](const std::string& s) {
-    return std::regex_search(s, std::regex("\nended-[01]"));
-  })) << session->capture();
+// The program itself waits at its first screen in full screen; Ctrl-C there ends the run
+// and leaves the terminal as it found it.
+TEST_F(FullScreenTmuxTest, ProgramStartsInFullScreenAndCtrlCGivesTheTerminalBack) {
+  session->typeLine(kProgram + "; echo 'ended'-$?");  // only the output reads ended-
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }))
+      << session->capture();
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
   EXPECT_FALSE(session->alternateScreen());
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
 }

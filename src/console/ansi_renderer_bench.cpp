@@ -6,12 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <deque>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "console/ansi_renderer.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/terminal.h"
+#include "console/testing/temp_folder.h"
+#include "control/run_driver.h"
 
 namespace varmikon {
 namespace {
@@ -157,30 +161,55 @@ std::deque<std::string> answers() {
   return typed;
 }
 
+void reportCounters(benchmark::State& state, const MeasuringTerminal& terminal) {
+  state.counters["frames"] = static_cast<double>(terminal.frames);
+  state.counters["changed_cells"] = static_cast<double>(terminal.changedCells);
+  state.counters["character_bytes"] = static_cast<double>(terminal.characterBytes);
+  state.counters["bytes_sent"] = static_cast<double>(terminal.bytes);
+  state.counters["bytes_needed"] = static_cast<double>(terminal.needed);
+  state.counters["sent_per_needed"] =
+      static_cast<double>(terminal.bytes) / static_cast<double>(terminal.needed);
+}
+
 void BM_RunOfScreens(benchmark::State& state) {
-  size_t bytes = 0;
-  size_t needed = 0;
-  size_t cells = 0;
-  size_t characters = 0;
-  size_t frames = 0;
+  std::optional<MeasuringTerminal> terminal;
   for (auto _ : state) {
-    MeasuringTerminal terminal(answers());
-    Console console(terminal);
+    terminal.emplace(answers());
+    Console console(*terminal);
     showRun(console);
-    bytes = terminal.bytes;
-    needed = terminal.needed;
-    cells = terminal.changedCells;
-    characters = terminal.characterBytes;
-    frames = terminal.frames;
   }
-  state.counters["frames"] = static_cast<double>(frames);
-  state.counters["changed_cells"] = static_cast<double>(cells);
-  state.counters["character_bytes"] = static_cast<double>(characters);
-  state.counters["bytes_sent"] = static_cast<double>(bytes);
-  state.counters["bytes_needed"] = static_cast<double>(needed);
-  state.counters["sent_per_needed"] = static_cast<double>(bytes) / static_cast<double>(needed);
+  reportCounters(state, *terminal);
 }
 BENCHMARK(BM_RunOfScreens);
+
+// The answers of one whole run, a line each, as the whole-run fuzz seed holds them.
+std::deque<std::string> roadAnswers() {
+  std::ifstream file(std::string(VARMIKON_DATA_DIR) + "/../fuzz/seeds/whole_run_fuzz/road.txt");
+  std::deque<std::string> answers;
+  for (std::string line; std::getline(file, line);) answers.push_back(line);
+  return answers;
+}
+
+// The program's own run, from the title screens to the closing screen.
+void BM_WholeRun(benchmark::State& state) {
+  const std::deque<std::string> answers = roadAnswers();
+  if (answers.empty()) {
+    state.SkipWithError("no answers for the run");
+    return;
+  }
+  TempFolder folder;
+  for (const char* name : {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"}) {
+    std::ifstream data(std::string(VARMIKON_DATA_DIR) + "/" + name, std::ios::binary);
+    folder.write(name, std::string(std::istreambuf_iterator<char>(data), {}));
+  }
+  std::optional<MeasuringTerminal> terminal;
+  for (auto _ : state) {
+    terminal.emplace(answers);
+    runProgram(*terminal, folder.path());
+  }
+  reportCounters(state, *terminal);
+}
+BENCHMARK(BM_WholeRun);
 
 // One key typed at a prompt: the echo of a single character.
 void BM_OneKeyEcho(benchmark::State& state) {

@@ -59,12 +59,14 @@ TmuxSession::TmuxSession() {
   tmux({"new-session", "-d", "-x", "80", "-y", "25", "-c", folder_, "-e", "LC_ALL=C.UTF-8",
         "-e", "ENV=", "/bin/sh"});
   // The line typed shows the word split by quotes; only the shell's answer shows it whole.
+  socketPath_ = format("#{socket_path}");
   typeLine("echo 'shell'-ready");
   started_ = waitForText("shell-ready");
 }
 
 TmuxSession::~TmuxSession() {
   tmux({"kill-server"});
+  if (!socketPath_.empty()) ::unlink(socketPath_.c_str());
   if (!folder_.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);

@@ -51,6 +51,7 @@ class TmuxSession {
   std::string tmux(std::vector<std::string> arguments) const;
 
   std::string socket_;
+  std::string socketPath_;
   std::string folder_;
   bool started_ = false;
   int settingsTaken_ = 0;

@@ -82,6 +82,7 @@ bool FullScreenTerminal::readLine(LineEditor& editor) {
 void FullScreenTerminal::runCommand(const std::string& command) {
   mode_.leave();
   runShellCommand(codec_.messageToTerminal(command), false);
+  mode_.resetSettings();
   send(codec_.messageToTerminal(cp(kBackAfterCommand)));
   waitForEnter();
   enterFullScreen();

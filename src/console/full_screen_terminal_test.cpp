@@ -234,5 +234,14 @@ TEST_F(FullScreenTerminalTest, CommandRunsWithTheTerminalAsItWasAndTheGridComesB
   EXPECT_EQ(terminalShows.differenceFrom(screen), "");
 }
 
+TEST_F(FullScreenTerminalTest, CommandThatChangesTheSettingsDoesNotChangeWhatIsGivenBack) {
+  ASSERT_TRUE(firstRead("\r"));
+  pty.typeWhenShown("press Enter --", "\r");
+  terminal.runCommand("stty -echo -icanon -isig < " + pty.programSidePath());
+  EXPECT_EQ(settingsNow().c_lflag & ICANON, 0u);
+  terminal.restore();
+  EXPECT_TRUE(sameSettings(settingsNow(), before));
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -60,13 +60,16 @@ std::string_view TerminalMode::leaveSequence() { return kLeave; }
 
 bool TerminalMode::enter() {
   if (gSaved.entered) return true;
-  termios settings{};
-  if (tcgetattr(input_, &settings) != 0) return false;
-  gSaved.input = input_;
-  gSaved.output = output_;
-  gSaved.settings = settings;
+  if (!saved_) {
+    termios settings{};
+    if (tcgetattr(input_, &settings) != 0) return false;
+    gSaved.input = input_;
+    gSaved.output = output_;
+    gSaved.settings = settings;
+    saved_ = true;
+  }
   gSaved.entered = 1;
-  const termios raw = rawSettings(settings);
+  const termios raw = rawSettings(gSaved.settings);
   // TCSADRAIN keeps keys typed ahead.
   tcsetattr(input_, TCSADRAIN, &raw);
   writeAll(output_, kEnter, sizeof kEnter - 1);
@@ -75,6 +78,10 @@ bool TerminalMode::enter() {
 
 void TerminalMode::leave() {
   if (entered()) restoreSaved(TCSADRAIN);
+}
+
+void TerminalMode::resetSettings() {
+  if (saved_ && !entered()) tcsetattr(input_, TCSADRAIN, &gSaved.settings);
 }
 
 bool TerminalMode::entered() const { return gSaved.entered && gSaved.input == input_; }

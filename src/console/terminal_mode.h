@@ -20,6 +20,9 @@ class TerminalMode {
   bool enter();
   // Gives the terminal back; does nothing when not entered.
   void leave();
+  // Sets back the terminal settings found on first entering, for a terminal that a command
+  // run meanwhile may have left changed. Entering again keeps those first settings too.
+  void resetSettings();
   bool entered() const;
 
   // The same as leave(), for a signal handler: only async-signal-safe calls, on what enter()
@@ -33,6 +36,7 @@ class TerminalMode {
  private:
   int input_;
   int output_;
+  bool saved_ = false;
 };
 
 }  // namespace varmikon

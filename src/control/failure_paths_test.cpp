@@ -1,0 +1,236 @@
+// Every way a run can fail, on the real program in a working folder with the shipped data:
+// the exit status, the one error line, and a report holding exactly the lines written
+// before the failure, each ending in CR LF.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "console/testing/temp_folder.h"
+#include "control/testing/process_run.h"
+#include "control/testing/road_of_one_run.h"
+
+namespace varmikon {
+namespace {
+
+int countLines(const std::string& text) {
+  int lines = 0;
+  for (const char c : text) lines += c == '\n';
+  return lines;
+}
+
+// Every line feed has its carriage return, and nothing follows the last line end.
+bool wholeCrLfLines(const std::string& text) {
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    if (at == 0 || text[at - 1] != '\r') return false;
+  }
+  return text.empty() || text.back() == '\n';
+}
+
+int countErrorLines(const std::string& errors) { return countLines(errors); }
+
+class FailurePaths : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    TempFolder folder;
+    copyShippedData(folder.path());
+    const ProcessResult normal = runProgramProcess(folder.path(), roadAnswers());
+    ASSERT_EQ(normal.status, 0) << normal.errors;
+    completeReport_ = new std::string(folder.read("OUT"));
+  }
+  static void TearDownTestSuite() { delete completeReport_; }
+
+  // Runs in a fresh folder with the shipped data; `prepare` may change the folder first.
+  ProcessResult run(const std::string& answers) { return runProgramProcess(folder.path(), answers); }
+
+  // The report is the first `lines` lines of the complete report of the road.
+  void expectReportBefore(int lines, const std::string& what) {
+    const std::string report = folder.read("OUT");
+    EXPECT_TRUE(wholeCrLfLines(report)) << what;
+    EXPECT_EQ(countLines(report), lines) << what;
+    EXPECT_EQ(completeReport_->compare(0, report.size(), report), 0) << what;
+  }
+
+  void SetUp() override { copyShippedData(folder.path()); }
+
+  TempFolder folder;
+  static std::string* completeReport_;
+};
+
+std::string* FailurePaths::completeReport_ = nullptr;
+
+TEST_F(FailurePaths, CompleteRunForReference) {
+  const ProcessResult result = run(roadAnswers());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
+  expectReportBefore(kRoadReportLines, "complete run");
+}
+
+TEST_F(FailurePaths, EndOfInputAtEveryPrompt) {
+  const auto& road = roadOfOneRun();
+  for (size_t k = 0; k < road.size(); ++k) {
+    const ProcessResult result = run(roadAnswers(k));
+    EXPECT_EQ(result.status, 1) << road[k].question;
+    EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
+    EXPECT_NE(result.errors.find("end of input"), std::string::npos)
+        << road[k].question << ": " << result.errors;
+    expectReportBefore(road[k].reportLinesBefore, road[k].question);
+  }
+}
+
+TEST_F(FailurePaths, BadNumberAtEveryNumberPrompt) {
+  const auto& road = roadOfOneRun();
+  const std::vector<std::pair<std::string, std::string>> badWhole = {
+      {"1.5", "not a whole number"},
+      {"да", "not a whole number"},
+      {"99999999999", "out of the range of a 32-bit whole number"}};
+  const std::vector<std::pair<std::string, std::string>> badReal = {
+      {"1e", "not a real number"},
+      {"да", "not a real number"},
+      {"1e39", "out of the range of a 32-bit real number"}};
+  for (size_t k = 0; k < road.size(); ++k) {
+    if (road[k].kind != RoadAnswer::Kind::Whole && road[k].kind != RoadAnswer::Kind::Real) continue;
+    const auto& cases = road[k].kind == RoadAnswer::Kind::Whole ? badWhole : badReal;
+    for (const auto& [typed, reason] : cases) {
+      const ProcessResult result = run(roadAnswers(k) + typed + "\n");
+      const std::string what = std::string(road[k].question) + " <- " + typed;
+      EXPECT_EQ(result.status, 1) << what;
+      EXPECT_EQ(countErrorLines(result.errors), 1) << what << ": " << result.errors;
+      EXPECT_NE(result.errors.find("\"" + typed + "\" is " + reason), std::string::npos)
+          << what << ": " << result.errors;
+      expectReportBefore(road[k].reportLinesBefore, what);
+    }
+  }
+}
+
+// A data or template file missing, one line too short, or with a field that is no number.
+struct DataFault {
+  const char* file;
+  enum class Fault { Missing, OneLineShort, NotANumber } fault;
+  int line;           // the line made bad (NotANumber)
+  int column;         // first column of the field made bad
+  int linesBefore;    // report lines before the failure
+  const char* named;  // what the error line names
+};
+
+std::string withoutLastLine(const std::string& text) {
+  const size_t end = text.rfind('\n', text.size() - 2);
+  return text.substr(0, end + 1);
+}
+
+std::string withField(const std::string& text, int line, int column, const std::string& field) {
+  size_t start = 0;
+  for (int i = 1; i < line; ++i) start = text.find('\n', start) + 1;
+  std::string changed = text;
+  changed.replace(start + static_cast<size_t>(column - 1), field.size(), field);
+  return changed;
+}
+
+TEST_F(FailurePaths, DataAndTemplateFiles) {
+  using F = DataFault::Fault;
+  // The lists are shown after the banner (29 lines); the templates are read when the region,
+  // room and materials sections are written, after the lines that come before them there.
+  const DataFault faults[] = {
+      {"BASE1", F::Missing, 0, 0, 29, "BASE1 is missing"},
+      {"BASE1", F::OneLineShort, 0, 0, 29, "BASE1 ends after line 59; line 60"},
+      {"BASE1", F::NotANumber, 20, 33, 29, "BASE1, line 20, columns 33-35"},
+      {"BASE1", F::NotANumber, 60, 57, 29, "BASE1, line 60, columns 57-59"},
+      {"BASE2", F::Missing, 0, 0, 29, "BASE2 is missing"},
+      {"BASE2", F::OneLineShort, 0, 0, 29, "BASE2 ends after line 36; line 37"},
+      {"BASE2", F::NotANumber, 10, 90, 29, "BASE2, line 10, columns 90-93"},
+      {"BASE3", F::Missing, 0, 0, 29, "BASE3 is missing"},
+      {"BASE3", F::OneLineShort, 0, 0, 29, "BASE3 ends after line 69; line 70"},
+      {"BASE3", F::NotANumber, 12, 44, 29, "BASE3, line 12, columns 44-47"},
+      {"BASE3", F::NotANumber, 70, 51, 29, "BASE3, line 70, columns 51-56"},
+      {"BASE10", F::Missing, 0, 0, 31, "BASE10 is missing"},
+      {"BASE10", F::OneLineShort, 0, 0, 47, "BASE10 ends after line 15; line 16"},
+      {"BASE20", F::Missing, 0, 0, 50, "BASE20 is missing"},
+      {"BASE20", F::OneLineShort, 0, 0, 61, "BASE20 ends after line 10; line 11"},
+      {"BASE30", F::Missing, 0, 0, 69, "BASE30 is missing"},
+      {"BASE30", F::OneLineShort, 0, 0, 81, "BASE30 ends after line 7; line 8"},
+  };
+  for (const auto& fault : faults) {
+    copyShippedData(folder.path());
+    const std::string original = folder.read(fault.file);
+    if (fault.fault == F::Missing) std::filesystem::remove(folder.file(fault.file));
+    if (fault.fault == F::OneLineShort) folder.write(fault.file, withoutLastLine(original));
+    if (fault.fault == F::NotANumber) {
+      folder.write(fault.file, withField(original, fault.line, fault.column, "x"));
+    }
+    const ProcessResult result = run(roadAnswers());
+    const std::string what = std::string(fault.file) + " " + fault.named;
+    EXPECT_EQ(result.status, 1) << what;
+    EXPECT_EQ(countErrorLines(result.errors), 1) << what << ": " << result.errors;
+    EXPECT_NE(result.errors.find(fault.named), std::string::npos) << what << ": " << result.errors;
+    expectReportBefore(fault.linesBefore, what);
+  }
+}
+
+TEST_F(FailurePaths, ReportThatIsAFolder) {
+  std::filesystem::create_directory(folder.file("OUT"));
+  const ProcessResult result = run(roadAnswers());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.errors.find("OUT cannot be created"), std::string::npos) << result.errors;
+  EXPECT_EQ(result.output, "");  // nothing was shown
+}
+
+TEST_F(FailurePaths, ReportInAReadOnlyFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+  const ProcessResult result = run(roadAnswers());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.errors.find("OUT cannot be created"), std::string::npos) << result.errors;
+}
+
+TEST_F(FailurePaths, ReportWhoseWritesFail) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", folder.file("OUT"));
+  const ProcessResult result = run(roadAnswers());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
+  EXPECT_NE(result.errors.find("OUT cannot be written"), std::string::npos) << result.errors;
+}
+
+TEST_F(FailurePaths, MegabyteAnswerLines) {
+  const std::string huge(1 << 20, 'x');
+  const auto& road = roadOfOneRun();
+  // As the student line it is cut to 80 characters and the run goes on.
+  std::string answers = roadAnswers(9) + huge + "\n" + roadAnswers().substr(roadAnswers(10).size());
+  ProcessResult result = run(answers);
+  EXPECT_EQ(result.status, 0) << result.errors;
+  const std::string report = folder.read("OUT");
+  EXPECT_NE(report.find(std::string(10, ' ') + std::string(80, 'x') + "\r\n"), std::string::npos);
+  EXPECT_EQ(report.find(std::string(81, 'x')), std::string::npos);
+  // As a number it is refused with a short error line.
+  result = run(roadAnswers(13) + huge + "\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(countErrorLines(result.errors), 1);
+  EXPECT_LT(result.errors.size(), 300u);
+  expectReportBefore(road[13].reportLinesBefore, "huge region number");
+}
+
+TEST_F(FailurePaths, ControlBytesAndBadEncodingInAText) {
+  const std::string typed = std::string("Ив\0а\x01н\x1b", 11) + "\xff\xfe" + "ов";
+  const std::string answers =
+      roadAnswers(9) + typed + "\n" + roadAnswers().substr(roadAnswers(10).size());
+  const ProcessResult result = run(answers);
+  EXPECT_EQ(result.status, 0) << result.errors;
+  // In code page 866: И в ? а ? н ? ? ? о в, then blanks to 80.
+  const std::string expected = std::string(10, ' ') + "\x88\xa2?\xa0?\xad???\xae\xa2" +
+                               std::string(69, ' ') + "\r\n";
+  EXPECT_NE(folder.read("OUT").find(expected), std::string::npos);
+}
+
+TEST_F(FailurePaths, ControlBytesAtANumberPrompt) {
+  const auto& road = roadOfOneRun();
+  const ProcessResult result = run(roadAnswers(13) + std::string("1\0" "2", 3) + "\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.errors.find("not a whole number"), std::string::npos) << result.errors;
+  expectReportBefore(road[13].reportLinesBefore, "NUL in a region number");
+}
+
+}  // namespace
+}  // namespace varmikon

@@ -8,6 +8,8 @@
 
 #include <optional>
 #include <ostream>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "console/cp866.h"
 #include "console/full_screen_terminal.h"
 #include "console/testing/tmux_session.h"
+#include "control/testing/road_of_one_run.h"
 
 namespace varmikon {
 namespace {
@@ -36,6 +39,7 @@ std::string row(const std::string& screen, int number) {
 bool holds(const std::string& screen, const std::string& text) {
   return screen.find(text) != std::string::npos;
 }
+
 
 // The text and background codes in force where text first stands in a window captured
 // with its colours; 0 where none was set.
@@ -212,6 +216,35 @@ TEST_F(FullScreenTmuxTest, ProgramStartsInFullScreenAndCtrlCGivesTheTerminalBack
   EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
   EXPECT_FALSE(session->alternateScreen());
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
+}
+
+void copyShippedData(const std::string& folder) {
+  for (const char* name : {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"}) {
+    std::filesystem::copy_file(std::string(VARMIKON_DATA_DIR) + "/" + name, folder + "/" + name);
+  }
+}
+
+// A whole run typed key by key on the terminal: the typed Cyrillic name stands in the
+// report in code page 866, the report is the one the same answers give through standard
+// input, and the terminal comes back as it was.
+TEST_F(FullScreenTmuxTest, WholeRunTypedOnTheTerminal) {
+  copyShippedData(session->folder());
+  session->typeLine(kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+  for (const RoadAnswer& answer : roadOfOneRun()) session->typeLine(answer.line);
+  ASSERT_TRUE(session->waitForText("ended-0")) << session->capture();
+  EXPECT_FALSE(session->alternateScreen());
+  EXPECT_EQ(session->terminalSettings(), settingsBefore);
+  const std::string report = session->readFile("OUT");
+  EXPECT_TRUE(holds(report, cp("Иванов И.И., АФ, 3 курс, гр. 31")));
+
+  const std::string piped = session->folder() + "/piped";
+  std::filesystem::create_directory(piped);
+  copyShippedData(piped);
+  std::ofstream(piped + "/answers") << roadAnswers();
+  session->typeLine("(cd piped && " + kProgram + " < answers > /dev/null; echo 'piped'-$?)");
+  ASSERT_TRUE(session->waitForText("piped-0")) << session->capture();
+  EXPECT_EQ(report, session->readFile("piped/OUT"));
 }
 
 }  // namespace

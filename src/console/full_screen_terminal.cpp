@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/cp866.h"
-#include "console/piped_terminal.h"
+#include "console/shell_command.h"
 
 namespace varmikon {
 namespace {

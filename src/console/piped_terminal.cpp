@@ -1,10 +1,6 @@
 #include "console/piped_terminal.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "console/shell_command.h"
 
 namespace varmikon {
 
@@ -55,22 +51,6 @@ void PipedTerminal::printEnding(const std::string& standardOutput, const std::st
   if (!errorLine.empty()) {
     std::fputs((codec_.messageToTerminal(errorLine) + "\n").c_str(), errors_);
     std::fflush(errors_);
-  }
-}
-
-void runShellCommand(const std::string& command, bool inputFromNull) {
-  const pid_t child = fork();
-  if (child < 0) return;
-  if (child == 0) {
-    if (inputFromNull) {
-      const int null = ::open("/dev/null", O_RDONLY);
-      if (null >= 0) dup2(null, STDIN_FILENO);
-    }
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
 }
 

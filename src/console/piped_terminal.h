@@ -29,8 +29,4 @@ class PipedTerminal : public Terminal {
   TerminalCodec codec_;
 };
 
-// Runs a command line with /bin/sh, its standard input from /dev/null when asked, and
-// waits for it to finish. Used by the back ends for the pause.
-void runShellCommand(const std::string& command, bool inputFromNull);
-
 }  // namespace varmikon

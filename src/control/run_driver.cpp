@@ -51,11 +51,16 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
     status = end.status();
     standardOutput = end.standardOutput();
     errorLine = end.message();
+  } catch (const std::exception& fault) {
+    // A fault of the program itself still ends the run the same way.
+    status = 1;
+    errorLine = std::string("varmikon: internal error: ") + fault.what();
+  }
+  if (status != 0) {
     try {
       if (report) report->close();
     } catch (const RunEnd& closing) {
       if (errorLine.empty()) errorLine = closing.message();
-      status = 1;
     }
   }
   files.close();

@@ -76,3 +76,23 @@ TEST(RunProgram, ReportThatCannotBeCreatedEndsTheRunBeforeAnythingIsShown) {
 
 }  // namespace
 }  // namespace varmikon
+
+namespace varmikon {
+namespace {
+
+TEST(RunProgram, FaultOfTheProgramEndsTheRunTheSameWay) {
+  TempFolder folder;
+  FakeTerminal terminal;
+  const auto faulty = [](DesignCase&, ReferenceTables&, Console&, ReportFile& report,
+                         DataFiles&) {
+    report.writeLine("kept");
+    throw std::logic_error("bad format");
+  };
+  EXPECT_EQ(runProgram(terminal, folder.path(), faulty), 1);
+  EXPECT_EQ(terminal.restored, 1);
+  EXPECT_NE(terminal.printedError.find("internal error: bad format"), std::string::npos);
+  EXPECT_EQ(folder.read("OUT"), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace varmikon

@@ -31,8 +31,10 @@ void checkLayerMaterials(const DesignCase& designCase, const MaterialTable& mate
     const Material& material = materials.at(m);
     // A conductivity of 0 or less would give a layer of no or negative resistance.
     if (!(conductivityUnder(material, designCase.conditions) > 0)) {
-      failRun(layer + " (" + trimmedRight(material.name) + ") has no conductivity above 0 under conditions " +
-              conditionsName(designCase.conditions) + "; the thermal resistance cannot be computed");
+      failRun(layer + " (" + trimmedRight(material.name) +
+              ") has no conductivity above 0 under conditions " +
+              conditionsName(designCase.conditions) +
+              "; its thermal resistance cannot be computed");
     }
   }
 }

@@ -20,6 +20,16 @@ std::string conditionsName(const OperatingConditions& conditions) {
 }  // namespace
 
 void checkLayerMaterials(const DesignCase& designCase, const MaterialTable& materials) {
+  // A design case the dialog has not completed must not reach the layer list.
+  const std::int32_t n = designCase.layerCount;
+  if (n < 1 || n > DesignCase::kMaxLayers) {
+    failRun("varmikon: the construction has " + std::to_string(n) + " layers, not 1 to " +
+            std::to_string(DesignCase::kMaxLayers));
+  }
+  if (designCase.insulationLayer < 1 || designCase.insulationLayer > n) {
+    failRun("varmikon: the insulation layer " + std::to_string(designCase.insulationLayer) +
+            " is not one of the layers 1 to " + std::to_string(n));
+  }
   for (int k = 1; k <= designCase.layerCount; ++k) {
     const std::int32_t m = designCase.layer(k).materialNo;
     const std::string layer = "varmikon: layer " + std::to_string(k) + ", material " +

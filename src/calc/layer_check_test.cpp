@@ -50,5 +50,20 @@ TEST(LayerCheck, ConductivityNotAbove0UnderTheCaseConditionsEndsTheRun) {
   EXPECT_NE(checkMessage(designCase, materials).find("layer 3, material 9"), std::string::npos);
 }
 
+TEST(LayerCheck, LayerCountAndInsulationLayerOutsideTheListEndTheRun) {
+  const MaterialTable materials = testMaterials();
+  DesignCase designCase;  // as the run starts: no layers
+  EXPECT_NE(checkMessage(designCase, materials).find("0 layers"), std::string::npos);
+  designCase = roadCase();
+  designCase.insulationLayer = 4;  // of three layers
+  EXPECT_NE(checkMessage(designCase, materials).find("insulation layer 4"), std::string::npos);
+  designCase.insulationLayer = 0;
+  EXPECT_NE(checkMessage(designCase, materials).find("insulation layer 0"), std::string::npos);
+  designCase.insulationLayer = 3;
+  EXPECT_EQ(checkMessage(designCase, materials), "");
+  designCase.layerCount = 11;
+  EXPECT_NE(checkMessage(designCase, materials).find("11 layers"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace varmikon

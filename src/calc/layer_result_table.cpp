@@ -18,7 +18,7 @@ const LineFormat kBottom(R"(11X, "└──────────────�
 
 }  // namespace
 
-int reportCaptionGroup(int materialNo) {
+int layerResultCaptionGroup(int materialNo) {
   // Material 15 has the caption of group 2 on the screen table, but not here.
   if (materialNo >= 10 && materialNo <= 14) return 2;
   if (materialNo >= 20 && materialNo <= 21) return 3;
@@ -31,7 +31,7 @@ void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
   report.writeLines(kHead);
   for (std::int32_t k = 1; k <= designCase.layerCount; ++k) {
     const Layer& layer = designCase.layer(k);
-    if (const int group = reportCaptionGroup(layer.materialNo); group != 0) {
+    if (const int group = layerResultCaptionGroup(layer.materialNo); group != 0) {
       report.writeLines(kCaption, {materials.caption(group)});
     }
     report.writeLines(kRow, {k, materials.at(layer.materialNo).name, layer.thickness});

@@ -45,16 +45,16 @@ struct CaptionCase {
   int group;
 };
 
-class ReportCaptionTest : public testing::TestWithParam<CaptionCase> {};
+class LayerResultCaptionTest : public testing::TestWithParam<CaptionCase> {};
 
-TEST_P(ReportCaptionTest, CaptionAboveTheRow) {
-  EXPECT_EQ(reportCaptionGroup(GetParam().materialNo), GetParam().group)
+TEST_P(LayerResultCaptionTest, CaptionAboveTheRow) {
+  EXPECT_EQ(layerResultCaptionGroup(GetParam().materialNo), GetParam().group)
       << "material " << GetParam().materialNo;
 }
 
 // Groups 2: 10-14 (15 has it only on the screen), 3: 20-21, 4: 28-31.
 INSTANTIATE_TEST_SUITE_P(
-    Ranges, ReportCaptionTest,
+    Ranges, LayerResultCaptionTest,
     testing::Values(CaptionCase{1, 0}, CaptionCase{9, 0}, CaptionCase{10, 2},
                     CaptionCase{14, 2}, CaptionCase{15, 0}, CaptionCase{19, 0},
                     CaptionCase{20, 3}, CaptionCase{21, 3}, CaptionCase{22, 0},

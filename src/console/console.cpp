@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include <cctype>
+
 #include "console/cp866.h"
 #include "console/field_writer.h"
 #include "console/run_end.h"
@@ -28,6 +30,15 @@ std::string shownValue(std::string_view token) {
   }
   if (token.size() > 40) shown += "...";
   return shown;
+}
+
+// Letters or digits of code page 866, as against blanks and box-drawing characters.
+bool hasWords(std::string_view text) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (std::isalnum(b) || (b >= 0x80 && b <= 0xAF) || (b >= 0xE0 && b <= 0xF1)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -94,12 +105,13 @@ std::string Console::readLine(std::string_view what) {
   return editor.text();
 }
 
-// The nearest text above the typed line, to name the question in an error line.
+// The nearest words above the typed line, to name the question in an error line; rows of
+// blanks and frame characters only are passed over.
 std::string Console::promptText(int inputRow) const {
   for (int row = inputRow - 1; row >= 1; --row) {
     std::string text = trimmedRight(screen_.rowText(row), " ");
     const size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) continue;
+    if (start == std::string::npos || !hasWords(text)) continue;
     text = text.substr(start);
     if (text.size() > 60) text = text.substr(0, 60) + "...";
     return " at \"" + shownValue(text) + "\"";

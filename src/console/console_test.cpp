@@ -281,3 +281,21 @@ TEST_F(ConsoleTest, FinishEndsAnOpenLine) {
 
 }  // namespace
 }  // namespace varmikon
+
+namespace varmikon {
+namespace {
+
+TEST(ReadNumber, ErrorAtTheChangeQuestionNamesItsWords) {
+  FakeTerminal terminal({"да"});
+  Console console(terminal);
+  try {
+    console.askChange();
+    FAIL();
+  } catch (const RunEnd& end) {
+    EXPECT_NE(cp866ToUtf8(end.message()).find("ЕСЛИ ДА -  ВВЕДИТЕ 1"), std::string::npos)
+        << cp866ToUtf8(end.message());
+  }
+}
+
+}  // namespace
+}  // namespace varmikon

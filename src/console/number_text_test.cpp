@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
+
 namespace varmikon {
 namespace {
 
@@ -11,6 +14,10 @@ struct RealCase {
   int decimals;
   const char* written;
 };
+
+void PrintTo(const RealCase& c, std::ostream* out) {
+  *out << c.value << " in F" << c.width << "." << c.decimals;
+}
 
 class RealRendering : public testing::TestWithParam<RealCase> {};
 

@@ -1,9 +1,175 @@
 #include "dialog/select_layers.h"
 
-namespace varmikon {
+#include "dialog/material_captions.h"
+#include "dialog/numbered_choice.h"
+#include "dialog/operating_conditions.h"
 
-// Not built yet: the run goes straight on.
-void selectLayers(DesignCase&, MaterialTable&, Console&,
-                  ReportFile&, DataFiles&) {}
+namespace varmikon {
+namespace {
+
+const LineFormat kCountPrompt(R"(/, /, /, /, /, 10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")");
+const LineFormat kCountPromptAgain(R"(10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")");
+const LineFormat kSingleLayer(R"(/, /, 10X, "КОНСТРУКЦИЯ ОДНОСЛОЙНАЯ")");
+const LineFormat kInsulationPrompt(R"(/, 10X, " КОНСТРУКЦИЯ ", I1, "-Х СЛОЙНАЯ. ", /,
+  10X, "*?* ВВЕДИТЕ НОМЕР СЛОЯ УТЕПЛИТЕЛЯ  ")");
+const LineFormat kInsulationPromptAgain(R"(10X, "*?* ВВЕДИТЕ НОМЕР СЛОЯ УТЕПЛИТЕЛЯ  ")");
+const LineFormat kLayersEcho(R"(/, /, 10X, " КОНСТРУКЦИЯ ", I1, "-Х СЛОЙНАЯ. ", /,
+  10X, " НОМЕР СЛОЯ УТЕПЛИТЕЛЯ -", I1)");
+
+const LineFormat kListQuestion(R"(/, /, /, /, /,
+  10X, "╔═════════════════════════════════════════╗", /,
+  10X, "║   ВВЕДИТЕ  НОМЕР МАТЕРИАЛА КАЖДОГО СЛОЯ ║", /,
+  10X, "╚═════════════════════════════════════════╜", /, /, /,
+  10X, "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ ВВЕДИТЕ 0", /,
+  10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")");
+const LineFormat kMaterialPrompt(R"(10X, "*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I1)");
+
+// The last heading ends in a parenthesis, hence the delimiter.
+const LineFormat kPropertiesHead(R"~(/, /, /, /, /,
+  10X, "ТЕПЛОФИЗИЧЕСКИЕ ХАРАКТЕРИСТИКИ МАТЕРИАЛОВ КОНСТРУКЦИИ", /,
+  10X, "-----------------------------------------------------", /,
+  1X, "Номер  Наименование  материала               G,          k,           S,", /,
+  1X, "слоя                                     кг/м.куб    Вт/(м С)    Вт/(м.кв С)", /)~");
+const LineFormat kPropertiesRow(R"(2X, I2, 2X, A37, 2X, F5.0, 3X, F6.2, 9X, F6.2)");
+const LineFormat kWhichLayer(
+    R"(/, 10X, "*?* КАКОЙ МАТЕРИАЛ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР СЛОЯ")");
+
+const LineFormat kReportZone(R"(/, 12X, "ЗОНА ВЛАЖНОСТИ - ", I1, " - ", A15)");
+const LineFormat kReportRegime(R"(12X, "ВЛАЖНОСТНЫЙ РЕЖИМ ПОМЕЩЕНИЯ - ", I1, " - ", A15)");
+const LineFormat kReportConditions(R"(12X, "УСЛОВИЯ ЭКСПЛУАТАЦИИ - ", A2)");
+const LineFormat kReportTemplateLine(R"(10X, A80)");
+const LineFormat kReportRow(R"(11X, "│", 1X, I2, 1X, "│", A36, "│", 2X, F5.0, 1X, "│", 2X, F6.3, 3X,
+  "│", 4X, F6.3, 4X, "│")");
+
+constexpr int kTemplateHeadLines = 7;
+
+// Step 1: the number of layers and which of them is the insulation.
+void askLayerCount(DesignCase& designCase, Console& console) {
+  do {
+    console.clearScreen();
+    console.writeLines(kCountPrompt);
+    designCase.layerCount =
+        readNumberUpTo(console, DesignCase::kMaxLayers, designCase.layerCount,
+                       [&] { console.writeLines(kCountPromptAgain); });
+    const std::int32_t n = designCase.layerCount;
+    if (n == 1) {
+      designCase.insulationLayer = 1;
+      console.writeLines(kSingleLayer);
+    } else {
+      console.writeLines(kInsulationPrompt, {n});
+      designCase.insulationLayer =
+          readNumberUpTo(console, n, designCase.insulationLayer,
+                         [&] { console.writeLines(kInsulationPromptAgain); });
+      console.clearScreen();
+      console.writeLines(kLayersEcho, {n, designCase.insulationLayer});
+    }
+  } while (console.askChange() != 0);
+}
+
+// Step 2: the materials list, shown again for as long as the student asks for it.
+void showMaterialsList(MaterialTable& materials, Console& console, DataFiles& files) {
+  std::int32_t again = 0;
+  do {
+    console.clearScreen();
+    loadMaterials(materials, console, files);
+    console.clearScreen();
+    console.writeLines(kListQuestion);
+    console.readNumber(again);
+  } while (again != 0);
+}
+
+void askMaterial(DesignCase& designCase, Console& console, std::int32_t layer) {
+  console.writeLines(kMaterialPrompt, {layer});
+  Layer& chosen = designCase.layer(layer);
+  chosen.materialNo = readNumberUpTo(console, MaterialTable::kCount, chosen.materialNo, [&] {
+    console.writeLines(kMaterialPrompt, {layer});
+  });
+}
+
+float conductivity(const Material& material, const OperatingConditions& conditions) {
+  return conditions.index == 1 ? material.conductivityA : material.conductivityB;
+}
+
+float assimilation(const Material& material, const OperatingConditions& conditions) {
+  return conditions.index == 1 ? material.assimilationA : material.assimilationB;
+}
+
+// Step 5: the layers' materials with the properties of the design case's conditions.
+void showPropertiesTable(const DesignCase& designCase, const MaterialTable& materials,
+                         Console& console) {
+  console.clearScreen();
+  console.writeLines(kPropertiesHead);
+  for (std::int32_t i = 1; i <= designCase.layerCount; ++i) {
+    const std::int32_t m = designCase.layer(i).materialNo;
+    if (const int group = screenCaptionGroup(m); group != 0) {
+      console.writeLine(materials.caption(group));
+    }
+    const Material& material = materials.at(m);
+    console.writeLines(kPropertiesRow, {i, material.name, material.density,
+                                        conductivity(material, designCase.conditions),
+                                        assimilation(material, designCase.conditions)});
+  }
+}
+
+// The change loop of the properties table: one layer at a time, from the list shown again.
+void confirmMaterials(DesignCase& designCase, MaterialTable& materials, Console& console,
+                      DataFiles& files) {
+  std::int32_t layer = 0;
+  for (;;) {
+    showPropertiesTable(designCase, materials, console);
+    if (console.askChange() == 0) return;
+    console.writeLines(kWhichLayer);
+    layer = readNumberUpTo(console, designCase.layerCount, layer,
+                           [&] { console.writeLines(kWhichLayer); });
+    console.clearScreen();
+    loadMaterials(materials, console, files);
+    askMaterial(designCase, console, layer);
+  }
+}
+
+void writeMaterialRows(const DesignCase& designCase, const MaterialTable& materials,
+                       ReportFile& report) {
+  for (std::int32_t i = 1; i <= designCase.layerCount; ++i) {
+    const std::int32_t m = designCase.layer(i).materialNo;
+    if (const int group = reportCaptionGroup(m); group != 0) {
+      report.writeLines(kReportTemplateLine, {materials.caption(group)});
+    }
+    const Material& material = materials.at(m);
+    report.writeLines(kReportRow, {i, material.name, material.density,
+                                   conductivity(material, designCase.conditions),
+                                   assimilation(material, designCase.conditions)});
+  }
+}
+
+// Step 6: zone, regime, conditions and the materials table framed by the template.
+void writeMaterialsSection(const DesignCase& designCase, const MaterialTable& materials,
+                           ReportFile& report, DataFiles& files) {
+  const std::int16_t zone = designCase.region.humidityZone;
+  const std::int16_t regime = designCase.room.humidityRegime;
+  report.writeLines(kReportZone, {zone, zoneText(zone)});
+  report.writeLines(kReportRegime, {regime, regimeText(regime)});
+  report.writeLines(kReportConditions, {designCase.conditions.letter});
+  DataFile& frame = files.open("BASE30");
+  for (int line = 1; line <= kTemplateHeadLines; ++line) {
+    report.writeLines(kReportTemplateLine, {frame.readTextLine(80)});
+  }
+  writeMaterialRows(designCase, materials, report);
+  report.writeLines(kReportTemplateLine, {frame.readTextLine(80)});
+  files.close();
+}
+
+}  // namespace
+
+void selectLayers(DesignCase& designCase, MaterialTable& materials, Console& console,
+                  ReportFile& report, DataFiles& files) {
+  askLayerCount(designCase, console);
+  showMaterialsList(materials, console, files);
+  // Fixed once: a later change of a material leaves the conditions as they are.
+  designCase.conditions =
+      operatingConditions(designCase.room.humidityRegime, designCase.region.humidityZone);
+  for (std::int32_t i = 1; i <= designCase.layerCount; ++i) askMaterial(designCase, console, i);
+  confirmMaterials(designCase, materials, console, files);
+  writeMaterialsSection(designCase, materials, report, files);
+}
 
 }  // namespace varmikon

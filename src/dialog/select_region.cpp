@@ -1,9 +1,55 @@
 #include "dialog/select_region.h"
 
-namespace varmikon {
+#include "dialog/numbered_choice.h"
 
-// Not built yet: the run goes straight on.
-void selectRegion(DesignCase&, RegionTable&, Console&, ReportFile&,
-                  DataFiles&) {}
+namespace varmikon {
+namespace {
+
+const LineFormat kPrompt(R"(18X, " *?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")");
+const LineFormat kEcho(R"(/, /, /, /, /, /, /, /, /, 16X, " РАЙОН СТРОИТЕЛЬСТВА - ГОРОД  ", A21)");
+
+const LineFormat kTemplateLine(R"(10X, A72)");
+const LineFormat kRegionRow(R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "│", F5.1, "│", F5.1,
+  "│", 1X, I3, 2X, "│", 4X, I1, 4X, "│")");
+
+constexpr int kHeadingLines = 15;
+
+// One pass: the list read afresh, the number asked and the city echoed.
+std::int32_t askRegion(RegionTable& regions, Console& console, DataFiles& files,
+                       std::int32_t previous) {
+  console.clearScreen();
+  loadRegions(regions, console, files);
+  console.writeLines(kPrompt);
+  const std::int32_t number = readNumberUpTo(console, RegionTable::kCount, previous,
+                                             [&] { console.writeLines(kPrompt); });
+  console.clearScreen();
+  console.writeLines(kEcho, {regions.at(number).name});
+  return number;
+}
+
+// The region table of the report: the template's head, the region's row, its closing line.
+void writeRegionSection(const Region& region, ReportFile& report, DataFiles& files) {
+  DataFile& heading = files.open("BASE10");
+  for (int line = 1; line <= kHeadingLines; ++line) {
+    report.writeLines(kTemplateLine, {heading.readTextLine(72)});
+  }
+  report.writeLines(kRegionRow, {region.name, region.outdoorValue1, region.outdoorValue2,
+                                 region.designOutdoorTemp, region.heatingPeriodTemp,
+                                 region.heatingPeriodDays, region.humidityZone});
+  report.writeLines(kTemplateLine, {heading.readTextLine(72)});
+  files.close();
+}
+
+}  // namespace
+
+void selectRegion(DesignCase& designCase, RegionTable& regions, Console& console, ReportFile& report,
+                  DataFiles& files) {
+  std::int32_t number = 0;
+  do {
+    number = askRegion(regions, console, files, number);
+  } while (console.askChange() != 0);
+  designCase.region = regions.at(number);
+  writeRegionSection(designCase.region, report, files);
+}
 
 }  // namespace varmikon

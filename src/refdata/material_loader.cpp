@@ -1,11 +1,63 @@
-#include "refdata/material.h"
-
 #include "console/console.h"
 #include "console/data_files.h"
+#include "refdata/material.h"
+#include "refdata/material_list.h"
 
 namespace varmikon {
+namespace {
 
-// Not built yet: the run goes straight on.
-void loadMaterials(MaterialTable&, Console&, DataFiles&) {}
+constexpr int kHeadLines = 9;
+constexpr size_t kCaptionLength = 80;
+
+const LineFormat kNarrowRow(R"(3X, A37, 3X, F4.0, 4X, F4.2, 3X, F4.2, 3X, F5.2, 3X, F5.2)");
+// The metals' values need six columns each.
+const LineFormat kWideRow(R"(3X, A37, 3X, F4.0, 3X, F6.2, 1X, F6.2, 1X, F6.2, 2X, F6.2)");
+
+// One group of rows in the file: the lines before it, whether the last of those is its
+// caption, and its rows.
+struct FileGroup {
+  int number;
+  int openingLines;
+  bool captioned;
+  int firstRow;
+  int lastRow;
+  const LineFormat& layout;
+};
+
+const FileGroup kGroups[] = {
+    {1, 2, false, 1, 9, kNarrowRow},   {2, 4, true, 10, 19, kNarrowRow},
+    {3, 4, true, 20, 27, kNarrowRow},  {4, 4, true, 28, 38, kNarrowRow},
+    {5, 3, false, 39, 39, kNarrowRow}, {6, 3, false, 40, 41, kWideRow},
+};
+
+void readMaterial(DataFile& file, const LineFormat& layout, Material& material) {
+  file.readFields(layout, {FieldTarget(material.name, 37), FieldTarget(material.density),
+                           FieldTarget(material.conductivityA), FieldTarget(material.conductivityB),
+                           FieldTarget(material.assimilationA),
+                           FieldTarget(material.assimilationB)});
+}
+
+void readGroup(DataFile& file, const FileGroup& group, MaterialTable& table) {
+  const int skipped = group.captioned ? group.openingLines - 1 : group.openingLines;
+  for (int i = 0; i < skipped; ++i) file.readLine();
+  if (group.captioned) table.caption(group.number) = file.readTextLine(kCaptionLength);
+  for (int number = group.firstRow; number <= group.lastRow; ++number) {
+    readMaterial(file, group.layout, table.at(number));
+  }
+}
+
+void readMaterialFile(MaterialTable& table, DataFiles& files) {
+  DataFile& file = files.open("BASE3");
+  for (int i = 0; i < kHeadLines; ++i) file.readLine();
+  for (const FileGroup& group : kGroups) readGroup(file, group, table);
+  files.close();
+}
+
+}  // namespace
+
+void loadMaterials(MaterialTable& table, Console& console, DataFiles& files) {
+  readMaterialFile(table, files);
+  showMaterialList(table, console);
+}
 
 }  // namespace varmikon

@@ -1,7 +1,7 @@
 #include "screens/introduction_screen.h"
 
 #include "console/cp866.h"
-#include "screens/continue_message.h"
+#include "console/continue_message.h"
 #include "screens/positioned_text.h"
 
 namespace varmikon {
@@ -48,7 +48,7 @@ void showIntroductionScreen(Console& console) {
   // These lines run past row 25: the screen moves up seven rows by the time the pause waits.
   console.writeLines(kDialogBox);
   console.writeLines(kTwoEmptyLines);
-  console.pause(cp(kContinueMessage));
+  console.pause(continueWorkMessage());
 }
 
 }  // namespace varmikon

@@ -1,7 +1,7 @@
 #include "screens/notice_screen.h"
 
 #include "console/cp866.h"
-#include "screens/continue_message.h"
+#include "console/continue_message.h"
 #include "screens/positioned_text.h"
 
 namespace varmikon {
@@ -47,7 +47,7 @@ void showNoticeScreen(Console& console) {
   console.setBackColor(kBarBackground);
   for (const auto& text : kHeadingBar) placeText(console, text);
   console.writeLines(kNotice);
-  console.pause(cp(kContinueMessage));
+  console.pause(continueWorkMessage());
 }
 
 }  // namespace varmikon

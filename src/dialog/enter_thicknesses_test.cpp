@@ -1,0 +1,133 @@
+#include "dialog/enter_thicknesses.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog/testing/stage_world.h"
+
+namespace varmikon {
+namespace {
+
+// A design case of n layers with the given insulation layer, as the layer stage leaves it.
+void layersOf(DesignCase& designCase, int n, int insulation) {
+  designCase.layerCount = n;
+  designCase.insulationLayer = insulation;
+}
+
+std::string echoLine(int layer, const std::string& thickness) {
+  return " ТОЛЩИНА СЛОЯ " + std::to_string(layer) + " - " + thickness + " м ";
+}
+
+TEST(EnterThicknesses, InstructionBoxAndPauseMessagePositions) {
+  StageWorld world({"", "0"});
+  layersOf(world.designCase, 1, 1);
+  enterThicknesses(world.designCase, world.console);
+  const Screen& screen = world.terminal.screensAtReads.at(0);
+  EXPECT_EQ(rowUtf8(screen, 3, 15, 71),
+            "╔═══════════════════════════════════════════════════════╗");
+  EXPECT_EQ(rowUtf8(screen, 4, 15, 71),
+            "║               ▄▄▄▄▄▄▄ ВВЕДИТЕ : ▄▄▄▄▄▄▄               ║");
+  EXPECT_EQ(rowUtf8(screen, 9, 15, 71),
+            "║   НАЧАЛЬНАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ПРИНИМАЕТСЯ РАВНОЙ 0   ║");
+  EXPECT_EQ(rowUtf8(screen, 11, 15, 71),
+            "╚═══════════════════════════════════════════════════════╛");
+  // Three empty lines after the box, then the message from column 22.
+  EXPECT_EQ(rowUtf8(screen, 15), std::string(21, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ  ENTER" +
+                                     std::string(22, ' '));
+  EXPECT_EQ(screen.cursorRow(), 16);
+}
+
+TEST(EnterThicknesses, SingleLayerShowsTheBoxAndThePauseOnly) {
+  StageWorld world({""});
+  layersOf(world.designCase, 1, 1);
+  enterThicknesses(world.designCase, world.console);
+  EXPECT_EQ(world.reads(), 1u);
+  EXPECT_EQ(world.designCase.layer(1).thickness, 0.0f);
+}
+
+TEST(EnterThicknesses, ThreeLayersAskOnlyLayers1And3AndEchoTheInsulationAsZero) {
+  StageWorld world({"", "0.12", "0.38", "0"});
+  layersOf(world.designCase, 3, 2);
+  world.designCase.layer(2).thickness = 0.5f;  // whatever stood there before
+  enterThicknesses(world.designCase, world.console);
+  ASSERT_EQ(world.reads(), 4u);
+  // The pause answer is typed on row 16; the pause left a line open, so the first prompt
+  // comes after the empty row 17.
+  EXPECT_EQ(world.rowAtRead(1, 17), std::string(80, ' '));
+  EXPECT_EQ(world.rowAtRead(1, 18, 15, 38), "*?* ТОЛЩИНА СЛОЯ 1 [ м ]");
+  EXPECT_EQ(world.rowAtRead(2, 20, 15, 38), "*?* ТОЛЩИНА СЛОЯ 3 [ м ]");
+  EXPECT_EQ(world.rowAtRead(3, 10, 15, 40), echoLine(1, "  .12"));
+  EXPECT_EQ(world.rowAtRead(3, 11, 15, 40), echoLine(2, "  .00"));
+  EXPECT_EQ(world.rowAtRead(3, 12, 15, 40), echoLine(3, "  .38"));
+  EXPECT_EQ(world.rowAtRead(3, 9), std::string(80, ' '));
+  EXPECT_EQ(world.designCase.layer(1).thickness, 0.12f);
+  EXPECT_EQ(world.designCase.layer(2).thickness, 0.0f);
+  EXPECT_EQ(world.designCase.layer(3).thickness, 0.38f);
+}
+
+TEST(EnterThicknesses, ThicknessOf100MetresShowsAsTheOverflowFill) {
+  StageWorld world({"", "100", "0"});
+  layersOf(world.designCase, 2, 2);
+  enterThicknesses(world.designCase, world.console);
+  EXPECT_EQ(world.rowAtRead(2, 10, 15, 40), echoLine(1, "*****"));
+  EXPECT_EQ(world.rowAtRead(2, 11, 15, 40), echoLine(2, "  .00"));
+}
+
+TEST(EnterThicknesses, NamingTheInsulationLayerInTheChangeLoopSetsItsThickness) {
+  StageWorld world({"", "0.25", "1", "1", "0.1", "0"});
+  layersOf(world.designCase, 2, 1);
+  enterThicknesses(world.designCase, world.console);
+  ASSERT_EQ(world.reads(), 6u);
+  EXPECT_NE(rowHolding(world.terminal.screensAtReads.at(3),
+                       "*?* ТОЛЩИНУ КАКОГО СЛОЯ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР"),
+            0);
+  EXPECT_NE(rowHolding(world.terminal.screensAtReads.at(4), "*?* ТОЛЩИНА СЛОЯ 1 [ м ]"), 0);
+  EXPECT_EQ(world.rowAtRead(5, 10, 15, 40), echoLine(1, "  .10"));
+  EXPECT_EQ(world.rowAtRead(5, 11, 15, 40), echoLine(2, "  .25"));
+  EXPECT_EQ(world.designCase.layer(1).thickness, 0.1f);
+}
+
+class EnterThicknessesChange : public testing::TestWithParam<std::string> {};
+
+TEST_P(EnterThicknessesChange, AnyAnswerButZeroAsksForALayer) {
+  StageWorld world({"", "0.2", "0.3", GetParam(), "3", "0.45", "0"});
+  layersOf(world.designCase, 3, 1);
+  enterThicknesses(world.designCase, world.console);
+  EXPECT_EQ(world.terminal.answersLeft(), 0u);
+  EXPECT_EQ(world.designCase.layer(2).thickness, 0.2f);
+  EXPECT_EQ(world.designCase.layer(3).thickness, 0.45f);
+  EXPECT_EQ(world.rowAtRead(6, 12, 15, 40), echoLine(3, "  .45"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EnterThicknessesChange, testing::Values("1", "2", "-1"));
+
+TEST(EnterThicknesses, LayerNumberOutsideTheLayersIsRefusedAndAskedAgain) {
+  StageWorld world({"", "0.2", "0.3", "1", "0", "4", "2", "0.5", "0"});
+  layersOf(world.designCase, 3, 1);
+  enterThicknesses(world.designCase, world.console);
+  EXPECT_EQ(world.terminal.answersLeft(), 0u);
+  EXPECT_EQ(world.designCase.layer(2).thickness, 0.5f);
+  EXPECT_EQ(world.designCase.layer(3).thickness, 0.3f);
+  const Screen& third = world.terminal.screensAtReads.at(6);  // the number asked a third time
+  const int message = rowHolding(third, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 3");
+  ASSERT_GT(message, 0);
+  EXPECT_EQ(rowUtf8(third, message, 10, 12), "*!*");
+  EXPECT_EQ(rowUtf8(third, message + 2, 10, 68),
+            "*?* ТОЛЩИНУ КАКОГО СЛОЯ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР");
+}
+
+TEST(EnterThicknesses, TenLayersShowTheTenthAsAnAsterisk) {
+  std::vector<std::string> answers = {""};
+  for (int i = 1; i <= 9; ++i) answers.push_back("0." + std::to_string(i));
+  answers.push_back("0");
+  StageWorld world(answers);
+  layersOf(world.designCase, 10, 10);
+  enterThicknesses(world.designCase, world.console);
+  ASSERT_EQ(world.reads(), 11u);
+  EXPECT_NE(rowHolding(world.terminal.screensAtReads.at(9), "*?* ТОЛЩИНА СЛОЯ 9 [ м ]"), 0);
+  const Screen& echo = world.terminal.screensAtReads.at(10);
+  EXPECT_EQ(rowHolding(echo, "СЛОЯ 1 -   .10"), rowHolding(echo, "СЛОЯ 9 -   .90") - 8);
+  EXPECT_EQ(rowHolding(echo, "СЛОЯ * -   .00"), rowHolding(echo, "СЛОЯ 9 -   .90") + 1);
+}
+
+}  // namespace
+}  // namespace varmikon

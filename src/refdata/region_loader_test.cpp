@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/cp866.h"
+#include "console/data_files.h"
+#include "console/run_end.h"
+#include "console/testing/fake_terminal.h"
+#include "console/testing/temp_folder.h"
+#include "refdata/region.h"
+#include "refdata/testing/fixed_line.h"
+
+namespace varmikon {
+namespace {
+
+constexpr int kHeadingLines = 15;
+const std::string kMessage =
+    std::string(18, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\" ";  // 57 characters
+
+std::string cityName(int number) { return "Город " + std::to_string(number); }
+
+// The name as the table holds it: code page 866, blank-padded to 21.
+std::string stored21(const std::string& utf8) {
+  std::string text = cp(utf8);
+  text.resize(21, ' ');
+  return text;
+}
+
+// A data line whose values follow from the region number, each in its columns.
+std::string regionLine(int n) {
+  return FixedLine()
+      .at(3, cityName(n))
+      .endingAt(35, std::to_string(-(10 + n)))
+      .endingAt(41, std::to_string(-n))
+      .endingAt(47, std::to_string(n - 50))
+      .endingAt(54, "-" + std::to_string(n / 10) + "." + std::to_string(n % 10))
+      .endingAt(59, std::to_string(100 + n))
+      .at(67, std::to_string(n % 3 + 1))
+      .at(74, std::to_string(n % 4 + 1));
+}
+
+class RegionLoaderTest : public testing::Test {
+ protected:
+  RegionLoaderTest() {
+    for (int i = 1; i <= kHeadingLines; ++i) lines.push_back("  heading " + std::to_string(i));
+    for (int n = 1; n <= RegionTable::kCount; ++n) lines.push_back(regionLine(n));
+  }
+
+  std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
+  void load() {
+    folder.write("BASE1", crlfFile(lines));
+    loadRegions(table, console, files);
+  }
+  // The run's end that loading brings.
+  std::string failedLoad() {
+    try {
+      load();
+    } catch (const RunEnd& end) {
+      EXPECT_EQ(end.status(), 1);
+      return end.message();
+    }
+    ADD_FAILURE() << "the load went through";
+    return {};
+  }
+  const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
+
+  TempFolder folder;
+  std::vector<std::string> lines;
+  FakeTerminal terminal{{"", ""}};
+  Console console{terminal};
+  DataFiles files{folder.path()};
+  RegionTable table;
+};
+
+TEST_F(RegionLoaderTest, EveryRegionGetsTheValuesOfItsColumns) {
+  load();
+  for (int n = 1; n <= RegionTable::kCount; ++n) {
+    const Region& region = table.at(n);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(region.name, stored21(cityName(n)));
+    EXPECT_FLOAT_EQ(region.outdoorValue1, static_cast<float>(-(10 + n)));
+    EXPECT_FLOAT_EQ(region.outdoorValue2, static_cast<float>(-n));
+    EXPECT_FLOAT_EQ(region.designOutdoorTemp, static_cast<float>(n - 50));
+    EXPECT_FLOAT_EQ(region.heatingPeriodTemp, -static_cast<float>(n) / 10);
+    EXPECT_EQ(region.heatingPeriodDays, 100 + n);
+    EXPECT_EQ(region.humidityZone, n % 3 + 1);
+    EXPECT_EQ(region.extraCode, n % 4 + 1);
+  }
+}
+
+TEST_F(RegionLoaderTest, HeadingLinesWithNumbersOrEmptyAreSkipped) {
+  for (int i = 0; i < kHeadingLines; ++i) {
+    lines[static_cast<size_t>(i)] = i % 2 == 0 ? std::string() : regionLine(90 + i);
+  }
+  load();
+  EXPECT_EQ(table.at(1).name, stored21(cityName(1)));
+  EXPECT_EQ(table.at(1).heatingPeriodDays, 101);
+  EXPECT_EQ(table.at(45).name, stored21(cityName(45)));
+}
+
+TEST_F(RegionLoaderTest, LinesAfterLine60AreNeverRead) {
+  lines.push_back(regionLine(46));
+  lines.push_back("  not a region    xxx   xxx   xxx  xxxxx  xxx       x      x");
+  load();
+  EXPECT_EQ(table.at(45).name, stored21(cityName(45)));
+  EXPECT_EQ(table.at(45).heatingPeriodDays, 145);
+}
+
+struct RealColumnsCase {
+  int column;  // where the text starts inside columns 50-54
+  const char* text;
+  float expected;
+};
+
+TEST_F(RegionLoaderTest, HeatingPeriodTemperatureWithAndWithoutItsPoint) {
+  const RealColumnsCase cases[] = {
+      {50, "-35", -3.5f},  {52, "-35", -3.5f},  {50, " -3.5", -3.5f}, {50, "- 3 5", -3.5f},
+      {50, "-35.", -35.0f}, {50, "     ", 0.0f}, {52, "7", 0.7f},      {50, "-3E1", -3.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    dataLine(2) = FixedLine(regionLine(2)).at(50, "     ").at(c.column, c.text);
+    FakeTerminal terminal1({""});
+    Console console1(terminal1);
+    folder.write("BASE1", crlfFile(lines));
+    loadRegions(table, console1, files);
+    EXPECT_FLOAT_EQ(table.at(2).heatingPeriodTemp, c.expected);
+    EXPECT_EQ(table.at(2).heatingPeriodDays, 102);  // the next field is untouched
+  }
+}
+
+TEST_F(RegionLoaderTest, ShortAndEmptyLinesReadTheMissingFieldsAsZero) {
+  dataLine(1).resize(47);  // ends with the design temperature
+  dataLine(2).clear();
+  load();
+  const Region& cut = table.at(1);
+  EXPECT_EQ(cut.name, stored21(cityName(1)));
+  EXPECT_FLOAT_EQ(cut.designOutdoorTemp, -49.0f);
+  EXPECT_FLOAT_EQ(cut.heatingPeriodTemp, 0.0f);
+  EXPECT_EQ(cut.heatingPeriodDays, 0);
+  EXPECT_EQ(cut.humidityZone, 0);
+  EXPECT_EQ(cut.extraCode, 0);
+  const Region& empty = table.at(2);
+  EXPECT_EQ(empty.name, std::string(21, ' '));
+  EXPECT_FLOAT_EQ(empty.outdoorValue1, 0.0f);
+  EXPECT_EQ(empty.heatingPeriodDays, 0);
+  EXPECT_EQ(table.at(3).heatingPeriodDays, 103);
+}
+
+TEST_F(RegionLoaderTest, ValuesOutsideTheirRangesAreStoredUnchanged) {
+  dataLine(4) = FixedLine(regionLine(4)).endingAt(59, "-12").at(67, "7");
+  load();
+  EXPECT_EQ(table.at(4).heatingPeriodDays, -12);
+  EXPECT_EQ(table.at(4).humidityZone, 7);
+}
+
+TEST_F(RegionLoaderTest, MissingFileEndsTheRunBeforeTheList) {
+  DataFiles empty(folder.path());
+  try {
+    loadRegions(table, console, empty);
+    FAIL();
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.status(), 1);
+    EXPECT_NE(end.message().find("BASE1"), std::string::npos) << end.message();
+  }
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+  EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
+}
+
+TEST_F(RegionLoaderTest, FileOf59LinesEndsTheRunNamingLine60) {
+  lines.pop_back();
+  const std::string message = failedLoad();
+  EXPECT_NE(message.find("BASE1"), std::string::npos) << message;
+  EXPECT_NE(message.find("line 60"), std::string::npos) << message;
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+  EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
+}
+
+struct BadFieldCase {
+  int column;
+  const char* text;
+  const char* named;
+};
+
+TEST_F(RegionLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
+  const BadFieldCase cases[] = {
+      {33, "-3x", "BASE1, line 22, columns 33-35"}, {45, "--2", "BASE1, line 22, columns 45-47"},
+      {50, "-2.1.", "BASE1, line 22, columns 50-54"}, {57, "1O6", "BASE1, line 22, columns 57-59"},
+      {67, "A", "BASE1, line 22, columns 67-67"},   {74, "*", "BASE1, line 22, columns 74-74"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    dataLine(7) = FixedLine(regionLine(7)).at(c.column, c.text);
+    const std::string message = failedLoad();
+    EXPECT_NE(message.find(c.named), std::string::npos) << message;
+    files.close();
+  }
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+}
+
+TEST_F(RegionLoaderTest, ListShowsFifteenLinesOfThreeAlignedNames) {
+  dataLine(2) = FixedLine(regionLine(2)).at(3, "Петропавловск-Камчат.");
+  load();
+  const Screen& screen = listScreen();
+  EXPECT_EQ(rowUtf8(screen, 1), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 2), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 3),
+            "   ПЕРЕЧЕНЬ РАЙОНОВ СТРОИТЕЛЬСТВА , ПАРАМЕТРЫ КОТОРЫХ ВВЕДЕНЫ В БАЗУ ДАННЫХ     ");
+  EXPECT_EQ(rowUtf8(screen, 4), std::string(80, ' '));
+  for (int k = 1; k <= 15; ++k) {
+    SCOPED_TRACE(k);
+    const int row = 4 + k;
+    EXPECT_EQ(rowUtf8(screen, row, 1, 4), "    ");
+    EXPECT_EQ(cp(rowUtf8(screen, row, 5, 25)), table.at(3 * k - 2).name);
+    EXPECT_EQ(rowUtf8(screen, row, 26, 30), "     ");
+    EXPECT_EQ(cp(rowUtf8(screen, row, 31, 51)), table.at(3 * k - 1).name);
+    EXPECT_EQ(rowUtf8(screen, row, 52, 56), "     ");
+    EXPECT_EQ(cp(rowUtf8(screen, row, 57, 77)), table.at(3 * k).name);
+    EXPECT_EQ(rowUtf8(screen, row, 78, 80), "   ");
+  }
+  EXPECT_EQ(rowUtf8(screen, 5, 31, 51), "Петропавловск-Камчат.");
+  EXPECT_EQ(rowUtf8(screen, 19, 57, 77), "Город 45             ");
+  for (int row = 20; row <= 22; ++row) EXPECT_EQ(rowUtf8(screen, row), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 23), kMessage + std::string(23, ' '));
+  EXPECT_EQ(screen.cursorRow(), 24);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST_F(RegionLoaderTest, PauseMessageIs57CharactersWrittenOverTheRow) {
+  console.setTextPosition(23, 1);
+  console.putText(std::string(80, 'x'));
+  console.setTextPosition(1, 1);
+  load();
+  EXPECT_EQ(rowUtf8(listScreen(), 23), kMessage + std::string(23, 'x'));
+  EXPECT_EQ(cp(kMessage).size(), 57u);
+}
+
+TEST_F(RegionLoaderTest, SecondCallReadsTheChangedFileAfresh) {
+  load();
+  console.clearScreen();
+  dataLine(1) = FixedLine(regionLine(1)).at(3, "Новый город          ");
+  dataLine(45) = FixedLine(regionLine(45)).endingAt(59, "300");
+  load();
+  EXPECT_EQ(table.at(1).name, stored21("Новый город"));
+  EXPECT_EQ(table.at(45).heatingPeriodDays, 300);
+  EXPECT_EQ(rowUtf8(listScreen(0), 5, 5, 25), "Город 1              ");
+  // The first pause left the line open, so the second list starts a row lower.
+  EXPECT_EQ(rowUtf8(listScreen(1), 6, 5, 25), "Новый город          ");
+}
+
+}  // namespace
+}  // namespace varmikon

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/cp866.h"
+#include "console/data_files.h"
+#include "console/run_end.h"
+#include "console/testing/fake_terminal.h"
+#include "console/testing/temp_folder.h"
+#include "refdata/room.h"
+#include "refdata/testing/fixed_line.h"
+
+namespace varmikon {
+namespace {
+
+constexpr int kHeadingLines = 9;
+const std::string kMessage =
+    std::string(18, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\" ";  // 57 characters
+
+std::string roomName(int number) { return "Помещение " + std::to_string(number); }
+std::string roomCode(int number) { return "КОД-" + std::to_string(number); }
+
+// A text as the table holds it: code page 866, blank-padded to its length.
+std::string stored(const std::string& utf8, size_t length) {
+  std::string text = cp(utf8);
+  text.resize(length, ' ');
+  return text;
+}
+
+// A data line whose values follow from the room number: the temperature without its point,
+// the humidity with it, the vapour pressure in all four columns.
+std::string roomLine(int n) {
+  return FixedLine()
+      .at(3, roomCode(n))
+      .at(17, roomName(n))
+      .endingAt(59, std::to_string(10 + n % 15))
+      .endingAt(66, std::to_string(40 + n) + ".")
+      .at(74, std::to_string(n % 3 + 1))
+      .endingAt(93, std::to_string(1000 + n));
+}
+
+class RoomLoaderTest : public testing::Test {
+ protected:
+  RoomLoaderTest() {
+    for (int i = 1; i <= kHeadingLines; ++i) lines.push_back("  heading " + std::to_string(i));
+    for (int n = 1; n <= RoomTable::kCount; ++n) lines.push_back(roomLine(n));
+  }
+
+  std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
+  void load() {
+    folder.write("BASE2", crlfFile(lines));
+    loadRooms(table, console, files);
+  }
+  std::string failedLoad() {
+    try {
+      load();
+    } catch (const RunEnd& end) {
+      EXPECT_EQ(end.status(), 1);
+      return end.message();
+    }
+    ADD_FAILURE() << "the load went through";
+    return {};
+  }
+  const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
+
+  TempFolder folder;
+  std::vector<std::string> lines;
+  FakeTerminal terminal{{"", ""}};
+  Console console{terminal};
+  DataFiles files{folder.path()};
+  RoomTable table;
+};
+
+TEST_F(RoomLoaderTest, EveryRoomGetsTheValuesOfItsColumns) {
+  load();
+  for (int n = 1; n <= RoomTable::kCount; ++n) {
+    const Room& room = table.at(n);
+    SCOPED_TRACE(n);
+    EXPECT_EQ(room.code, stored(roomCode(n), 12));
+    EXPECT_EQ(room.name, stored(roomName(n), 37));
+    EXPECT_FLOAT_EQ(room.indoorTemp, static_cast<float>(10 + n % 15));
+    EXPECT_FLOAT_EQ(room.indoorHumidity, static_cast<float>(40 + n));
+    EXPECT_EQ(room.humidityRegime, n % 3 + 1);
+    EXPECT_FLOAT_EQ(room.vapourPressure, static_cast<float>(1000 + n));
+  }
+}
+
+TEST_F(RoomLoaderTest, FirstDataLineIsLine10WhateverTheHeadingHolds) {
+  for (int i = 0; i < kHeadingLines; ++i) {
+    lines[static_cast<size_t>(i)] = i % 2 == 1 ? std::string() : roomLine(90 + i);
+  }
+  load();
+  EXPECT_EQ(table.at(1).name, stored(roomName(1), 37));
+  EXPECT_FLOAT_EQ(table.at(1).vapourPressure, 1001.0f);
+  EXPECT_EQ(table.at(28).name, stored(roomName(28), 37));
+}
+
+TEST_F(RoomLoaderTest, LinesAfterLine37AreNeverRead) {
+  lines.push_back(roomLine(29));
+  lines.push_back("  ????????????  ?????????????????????????????????????   ???    ???       ?");
+  load();
+  EXPECT_EQ(table.at(28).name, stored(roomName(28), 37));
+  EXPECT_FLOAT_EQ(table.at(28).vapourPressure, 1028.0f);
+}
+
+struct ShortLineCase {
+  size_t length;
+  int regime;
+  float vapourPressure;
+};
+
+TEST_F(RoomLoaderTest, LineEndingBeforeColumn90GivesVapourPressureZero) {
+  const ShortLineCase cases[] = {{93, 3, 1002.0f}, {91, 3, 10.0f}, {89, 3, 0.0f}, {73, 0, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    dataLine(2) = roomLine(2).substr(0, c.length);
+    FakeTerminal terminal1({""});
+    Console console1(terminal1);
+    folder.write("BASE2", crlfFile(lines));
+    loadRooms(table, console1, files);
+    EXPECT_EQ(table.at(2).humidityRegime, c.regime);
+    EXPECT_FLOAT_EQ(table.at(2).vapourPressure, c.vapourPressure);
+    EXPECT_FLOAT_EQ(table.at(2).indoorTemp, 12.0f);
+  }
+}
+
+struct NumberColumnsCase {
+  const char* temp;      // columns 57-59
+  const char* pressure;  // columns 90-93
+  float expectedTemp;
+  float expectedPressure;
+};
+
+TEST_F(RoomLoaderTest, WholeNumbersWithAndWithoutTheirPoint) {
+  const NumberColumnsCase cases[] = {
+      {"20.", "1285", 20.0f, 1285.0f}, {" 20", "929.", 20.0f, 929.0f},
+      {" -5", " 842", -5.0f, 842.0f},   {"   ", "    ", 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.temp);
+    dataLine(3) = FixedLine(roomLine(3)).at(57, c.temp).at(90, c.pressure);
+    FakeTerminal terminal1({""});
+    Console console1(terminal1);
+    folder.write("BASE2", crlfFile(lines));
+    loadRooms(table, console1, files);
+    EXPECT_FLOAT_EQ(table.at(3).indoorTemp, c.expectedTemp);
+    EXPECT_FLOAT_EQ(table.at(3).vapourPressure, c.expectedPressure);
+  }
+}
+
+TEST_F(RoomLoaderTest, MissingFileEndsTheRunBeforeTheList) {
+  DataFiles empty(folder.path());
+  try {
+    loadRooms(table, console, empty);
+    FAIL();
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.status(), 1);
+    EXPECT_NE(end.message().find("BASE2"), std::string::npos) << end.message();
+  }
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+}
+
+TEST_F(RoomLoaderTest, FileOf36LinesEndsTheRunNamingLine37) {
+  lines.pop_back();
+  const std::string message = failedLoad();
+  EXPECT_NE(message.find("BASE2"), std::string::npos) << message;
+  EXPECT_NE(message.find("line 37"), std::string::npos) << message;
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+  EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
+}
+
+struct BadFieldCase {
+  int column;
+  const char* text;
+  const char* named;
+};
+
+TEST_F(RoomLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
+  const BadFieldCase cases[] = {
+      {57, "2O.", "BASE2, line 14, columns 57-59"}, {64, "5%", "BASE2, line 14, columns 64-66"},
+      {74, "Н", "BASE2, line 14, columns 74-74"},   {90, "12a5", "BASE2, line 14, columns 90-93"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    dataLine(5) = FixedLine(roomLine(5)).at(c.column, c.text);
+    const std::string message = failedLoad();
+    EXPECT_NE(message.find(c.named), std::string::npos) << message;
+    files.close();
+  }
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+}
+
+TEST_F(RoomLoaderTest, ListShowsFourteenLinesOfTwoAlignedNames) {
+  dataLine(1) = FixedLine(roomLine(1)).at(17, "Зал" + std::string(34, ' '));
+  dataLine(4) = FixedLine(roomLine(4)).at(17, "Торговый зал непродовольственного маг");
+  load();
+  const Screen& screen = listScreen();
+  EXPECT_EQ(rowUtf8(screen, 1), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 2), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 3),
+            "     ПЕРЕЧЕНЬ ПОМЕЩЕНИЙ , ПАРАМЕТРЫ КОТОРЫХ ВВЕДЕНЫ В БАЗУ ДАННЫХ" +
+                std::string(15, ' '));
+  EXPECT_EQ(rowUtf8(screen, 4), std::string(80, ' '));
+  for (int k = 1; k <= 14; ++k) {
+    SCOPED_TRACE(k);
+    const int row = 4 + k;
+    EXPECT_EQ(rowUtf8(screen, row, 1, 2), "  ");
+    EXPECT_EQ(cp(rowUtf8(screen, row, 3, 39)), table.at(2 * k - 1).name);
+    EXPECT_EQ(rowUtf8(screen, row, 40, 42), "   ");
+    EXPECT_EQ(cp(rowUtf8(screen, row, 43, 79)), table.at(2 * k).name);
+    EXPECT_EQ(rowUtf8(screen, row, 80, 80), " ");
+  }
+  EXPECT_EQ(rowUtf8(screen, 5, 3, 42), "Зал" + std::string(37, ' '));
+  EXPECT_EQ(rowUtf8(screen, 6, 43, 79), "Торговый зал непродовольственного маг");
+  EXPECT_EQ(rowUtf8(screen, 18, 43, 79), "Помещение 28" + std::string(25, ' '));
+  for (int row = 19; row <= 21; ++row) EXPECT_EQ(rowUtf8(screen, row), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 22), kMessage + std::string(23, ' '));
+  EXPECT_EQ(screen.cursorRow(), 23);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST_F(RoomLoaderTest, PauseMessageIs57CharactersWrittenOverTheRow) {
+  console.setTextPosition(22, 1);
+  console.putText(std::string(80, 'x'));
+  console.setTextPosition(1, 1);
+  load();
+  EXPECT_EQ(rowUtf8(listScreen(), 22), kMessage + std::string(23, 'x'));
+}
+
+TEST_F(RoomLoaderTest, SecondCallReadsTheChangedFileAfresh) {
+  load();
+  console.clearScreen();
+  dataLine(2) = FixedLine(roomLine(2)).at(17, "Кухня               ");
+  dataLine(28) = FixedLine(roomLine(28)).endingAt(93, "1454");
+  load();
+  EXPECT_EQ(table.at(2).name, stored("Кухня", 37));
+  EXPECT_FLOAT_EQ(table.at(28).vapourPressure, 1454.0f);
+  EXPECT_EQ(rowUtf8(listScreen(0), 5, 43, 54), "Помещение 2 ");
+  // The first pause left the line open, so the second list starts a row lower.
+  EXPECT_EQ(rowUtf8(listScreen(1), 6, 43, 54), "Кухня       ");
+}
+
+}  // namespace
+}  // namespace varmikon

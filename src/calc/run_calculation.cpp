@@ -12,7 +12,8 @@ namespace varmikon {
 
 void runCalculation(DesignCase& designCase, const MaterialTable& materials, Console& console,
                     ReportFile& report) {
-  // A material that gives no resistance ends the run before the results begin.
+  // Layers the tables cannot reach or that give no resistance end the run before the
+  // results begin.
   checkLayerMaterials(designCase, materials);
   writeResultsBanner(report);
   writeSanitaryHeading(report);

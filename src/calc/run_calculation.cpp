@@ -1,9 +1,32 @@
 #include "calc/run_calculation.h"
 
+#include "calc/closing_screen.h"
+#include "calc/economic.h"
+#include "calc/layer_check.h"
+#include "calc/layer_result_table.h"
+#include "calc/results_section.h"
+#include "calc/sanitary.h"
+#include "calc/surface_table.h"
+
 namespace varmikon {
 
-// Not built yet: the run goes straight on.
-void runCalculation(DesignCase&, const MaterialTable&, Console&,
-                    ReportFile&) {}
+void runCalculation(DesignCase& designCase, const MaterialTable& materials, Console& console,
+                    ReportFile& report) {
+  // Layers the tables cannot reach or that give no resistance end the run before the
+  // results begin.
+  checkLayerMaterials(designCase, materials);
+  writeResultsBanner(report);
+  writeSanitaryHeading(report);
+  writeSurfaceHeading(report);
+  const Room& room = designCase.room;
+  const SanitaryResult sanitary = findInsulationThickness(
+      designCase, materials,
+      [&report, &room](float AD, float TPOV) { writeSurfaceRow(report, AD, TPOV, room); });
+  writeSurfaceBottom(report);
+  writeLayerResultTable(report, designCase, materials);
+  writeSanitaryResults(report, sanitary);
+  computeEconomic(designCase, sanitary, report);
+  showClosingScreen(console);
+}
 
 }  // namespace varmikon

@@ -1,0 +1,61 @@
+#include "calc/economic.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/economic_table.h"
+#include "calc/results_section.h"
+#include "console/run_end.h"
+#include "refdata/room.h"
+
+namespace varmikon {
+namespace {
+
+// The stop for degree-days the tables do not cover; the driver shows the text after the
+// console's last line end.
+[[noreturn]] void stopOutsideTables(std::int32_t GSOT) {
+  throw RunEnd(1,
+               "varmikon: the degree-days GSOT = " + std::to_string(GSOT) +
+                   " are outside the economic tables (2000-12999)",
+               " ERROR !!!\r\n");
+}
+
+}  // namespace
+
+std::int32_t degreeDays(const DesignCase& designCase) {
+  const double product = (double(designCase.room.indoorTemp) -
+                          double(designCase.region.heatingPeriodTemp)) *
+                         double(designCase.region.heatingPeriodDays);
+  return static_cast<std::int32_t>(product);
+}
+
+int economicColumn(std::int32_t GSOT) {
+  const std::int32_t KGS = GSOT / 1000;
+  // The first column is 2000: 1000 to 1999 has none and stops like the rest.
+  if (KGS < 2 || KGS > 12) return 0;
+  return KGS - 1;
+}
+
+float recommendedThickness(const SanitaryResult& sanitary, float REK) {
+  // A construction already above Rэк keeps AD.
+  const double missing = std::max(0.0, double(REK) - double(sanitary.RK));
+  return static_cast<float>(double(sanitary.AD) + missing * double(sanitary.LAMUT));
+}
+
+EconomicResult computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
+                               ReportFile& report) {
+  EconomicResult result;
+  writeEconomicHeading(report, designCase.region);
+  result.GSOT = degreeDays(designCase);
+  writeDegreeDays(report, result.GSOT);
+  const int column = economicColumn(result.GSOT);
+  if (column == 0) stopOutsideTables(result.GSOT);
+  result.REK =
+      economicResistance(designCase.constructionType, roomGroupOf(designCase.roomNumber), column);
+  writeEconomicResistance(report, result.REK);
+  result.ADU = recommendedThickness(sanitary, result.REK);
+  writeRecommendedThickness(report, result.ADU);
+  return result;
+}
+
+}  // namespace varmikon

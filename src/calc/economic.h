@@ -1,0 +1,33 @@
+#pragma once
+// Degree-days, the economically expedient resistance and the recommended thickness.
+
+#include <cstdint>
+
+#include "calc/sanitary_result.h"
+#include "console/report_file.h"
+#include "control/design_case.h"
+
+namespace varmikon {
+
+// The economic result of the run.
+struct EconomicResult {
+  std::int32_t GSOT = 0;  // degree-days of the heating period, °C·days
+  float REK = 0;          // economically expedient resistance Rэк, m²·°C/W
+  float ADU = 0;          // recommended insulation thickness, m
+};
+
+// (tв − TOT) × ZOT formed in double from the stored values, then cut toward zero.
+std::int32_t degreeDays(const DesignCase& designCase);
+
+// Column 1-11 of the economic tables for these degree-days, or 0 if they are outside them.
+int economicColumn(std::int32_t GSOT);
+
+// AD raised by the resistance still missing up to Rэк, in insulation of conductivity LAMUT.
+float recommendedThickness(const SanitaryResult& sanitary, float REK);
+
+// Writes the economic section of the report as it computes. Degree-days outside the
+// tables (2000 to 12999) end the run after the GSOT line with " ERROR !!!".
+EconomicResult computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
+                               ReportFile& report);
+
+}  // namespace varmikon

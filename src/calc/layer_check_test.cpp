@@ -1,0 +1,69 @@
+#include "calc/layer_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/testing/calc_case.h"
+#include "console/run_end.h"
+
+namespace varmikon {
+namespace {
+
+// The message of the run's end, or empty if the check passes.
+std::string checkMessage(const DesignCase& designCase, const MaterialTable& materials) {
+  try {
+    checkLayerMaterials(designCase, materials);
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.status(), 1);
+    return end.message();
+  }
+  return {};
+}
+
+TEST(LayerCheck, MaterialsWithAConductivityPass) {
+  EXPECT_EQ(checkMessage(roadCase(), testMaterials()), "");
+}
+
+TEST(LayerCheck, MaterialNumberOutsideTheTableNamesLayerAndMaterial) {
+  for (const int materialNo : {0, 42, -1}) {
+    DesignCase designCase = roadCase();
+    designCase.layer(3).materialNo = materialNo;
+    const std::string message = checkMessage(designCase, testMaterials());
+    EXPECT_NE(message.find("layer 3, material " + std::to_string(materialNo)), std::string::npos)
+        << message;
+  }
+}
+
+TEST(LayerCheck, ConductivityNotAbove0UnderTheCaseConditionsEndsTheRun) {
+  MaterialTable materials = testMaterials();
+  materials.at(28).conductivityB = 0;  // the wool, layer 2 of the road
+  materials.at(9).conductivityB = -0.5f;
+  DesignCase designCase = roadCase();
+  const std::string message = checkMessage(designCase, materials);
+  // The first such layer is named.
+  EXPECT_NE(message.find("layer 2, material 28"), std::string::npos) << message;
+  // Under conditions A the other column counts, and it is positive.
+  designCase.conditions = OperatingConditions{"A ", 1};
+  EXPECT_EQ(checkMessage(designCase, materials), "");
+  materials.at(9).conductivityA = 0;
+  EXPECT_NE(checkMessage(designCase, materials).find("layer 3, material 9"), std::string::npos);
+}
+
+TEST(LayerCheck, LayerCountAndInsulationLayerOutsideTheListEndTheRun) {
+  const MaterialTable materials = testMaterials();
+  DesignCase designCase;  // as the run starts: no layers
+  EXPECT_NE(checkMessage(designCase, materials).find("0 layers"), std::string::npos);
+  designCase = roadCase();
+  designCase.insulationLayer = 4;  // of three layers
+  EXPECT_NE(checkMessage(designCase, materials).find("insulation layer 4"), std::string::npos);
+  designCase.insulationLayer = 0;
+  EXPECT_NE(checkMessage(designCase, materials).find("insulation layer 0"), std::string::npos);
+  designCase.insulationLayer = 3;
+  EXPECT_EQ(checkMessage(designCase, materials), "");
+  designCase.layerCount = 11;
+  EXPECT_NE(checkMessage(designCase, materials).find("11 layers"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varmikon

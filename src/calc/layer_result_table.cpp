@@ -1,0 +1,42 @@
+#include "calc/layer_result_table.h"
+
+namespace varmikon {
+namespace {
+
+// "N" is Latin.
+const LineFormat kHead(R"(
+  11X, "┌──────┬─────────────────────────────────────┬───────────┐", /,
+  11X, "│N СЛОЯ│  НАИМЕНОВАНИЕ МАТЕРИАЛА             │ТОЛЩИНА,[м]│", /,
+  11X, "├──────┴─────────────────────────────────────┼───────────┤")");
+
+const LineFormat kCaption("10X, A80");
+
+// A tenth layer does not fit its I1 field and shows as "*".
+const LineFormat kRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")");
+
+const LineFormat kBottom(R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
+
+}  // namespace
+
+int layerResultCaptionGroup(int materialNo) {
+  // Material 15 has the caption of group 2 on the screen table, but not here.
+  if (materialNo >= 10 && materialNo <= 14) return 2;
+  if (materialNo >= 20 && materialNo <= 21) return 3;
+  if (materialNo >= 28 && materialNo <= 31) return 4;
+  return 0;
+}
+
+void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
+                           const MaterialTable& materials) {
+  report.writeLines(kHead);
+  for (std::int32_t k = 1; k <= designCase.layerCount; ++k) {
+    const Layer& layer = designCase.layer(k);
+    if (const int group = layerResultCaptionGroup(layer.materialNo); group != 0) {
+      report.writeLines(kCaption, {materials.caption(group)});
+    }
+    report.writeLines(kRow, {k, materials.at(layer.materialNo).name, layer.thickness});
+  }
+  report.writeLines(kBottom);
+}
+
+}  // namespace varmikon

@@ -1,0 +1,17 @@
+#pragma once
+// The report's table of the layers with the thickness each has after the search.
+
+#include "console/report_file.h"
+#include "control/design_case.h"
+#include "refdata/material.h"
+
+namespace varmikon {
+
+// Group 2, 3 or 4 whose caption stands above a layer of this material in the report, or 0.
+int layerResultCaptionGroup(int materialNo);
+
+// Head, one row per layer with its caption where it has one, bottom and one empty line.
+void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
+                           const MaterialTable& materials);
+
+}  // namespace varmikon

@@ -1,0 +1,53 @@
+#include "calc/sanitary.h"
+
+#include "calc/conductivity.h"
+
+namespace varmikon {
+namespace {
+
+float layerConductivity(const DesignCase& designCase, const MaterialTable& materials, int k) {
+  return conductivityUnder(materials.at(designCase.layer(k).materialNo), designCase.conditions);
+}
+
+// Inner-surface temperature for the resistance RK.
+float surfaceTemperature(float tv, float TN, float RK) {
+  return static_cast<float>(double(tv) - (double(tv) - double(TN)) /
+                                             (double(RK) * double(kInnerCoefficient)));
+}
+
+}  // namespace
+
+float resistanceBeforeInsulation(const DesignCase& designCase, const MaterialTable& materials) {
+  float R0 = static_cast<float>(1.0 / double(kInnerCoefficient) + double(kOuterResistance));
+  // The insulation layer counts with the thickness it holds now, 0 unless one was typed.
+  for (int k = 1; k <= designCase.layerCount; ++k) {
+    R0 = static_cast<float>(double(R0) + double(designCase.layer(k).thickness) /
+                                             double(layerConductivity(designCase, materials, k)));
+  }
+  return R0;
+}
+
+SanitaryResult findInsulationThickness(DesignCase& designCase, const MaterialTable& materials,
+                                       const SurfaceRowHook& rowHook) {
+  SanitaryResult result;
+  result.LAMUT = layerConductivity(designCase, materials, designCase.insulationLayer);
+  const float R0 = resistanceBeforeInsulation(designCase, materials);
+  const float tv = designCase.room.indoorTemp;
+  result.TN = designCase.region.designOutdoorTemp;
+  Layer& insulation = designCase.layer(designCase.insulationLayer);
+  for (int step = 1; step <= kMostSteps; ++step) {
+    // Repeated 32-bit addition, so the hundredth thickness is 1.9999987, not 2.
+    result.AD = static_cast<float>(double(kThicknessStep) + double(result.AD));
+    insulation.thickness = result.AD;
+    result.RK = static_cast<float>(double(result.AD) / double(result.LAMUT) + double(R0));
+    const float TPOV = surfaceTemperature(tv, result.TN, result.RK);
+    if (TPOV < 0.0f) continue;  // no row and no stop test below freezing
+    rowHook(result.AD, TPOV);
+    if (double(tv) - double(TPOV) <= double(designCase.dt)) break;
+  }
+  result.RTR = static_cast<float>((double(tv) - double(result.TN)) /
+                                  (double(kInnerCoefficient) * double(designCase.dt)));
+  return result;
+}
+
+}  // namespace varmikon

@@ -1,0 +1,30 @@
+#pragma once
+// The search for the insulation thickness by the sanitary-hygienic requirement.
+
+#include <functional>
+
+#include "calc/sanitary_result.h"
+#include "control/design_case.h"
+#include "refdata/material.h"
+
+namespace varmikon {
+
+// Called for every thickness tried whose inner surface is not below 0 °C, before the
+// step's stop test: the thickness AD (m) and the surface temperature TPOV (°C).
+using SurfaceRowHook = std::function<void(float AD, float TPOV)>;
+
+// Constants of the surface heat transfer and the search, held in 32 bits as every real.
+inline constexpr float kInnerCoefficient = 8.7f;   // W/(m²·°C)
+inline constexpr float kOuterResistance = 0.0453f;  // m²·°C/W
+inline constexpr float kThicknessStep = 0.02f;     // m
+inline constexpr int kMostSteps = 100;
+
+// Resistance of the construction with every layer as it stands, surfaces included.
+float resistanceBeforeInsulation(const DesignCase& designCase, const MaterialTable& materials);
+
+// Tries insulation thicknesses of 0.02 m, 0.04 m, ... up to 2.00 m until the inner surface
+// is within DT of the room air; leaves the thickness found in the insulation layer.
+SanitaryResult findInsulationThickness(DesignCase& designCase, const MaterialTable& materials,
+                                       const SurfaceRowHook& rowHook);
+
+}  // namespace varmikon

@@ -1,5 +1,7 @@
 #include "calc/layer_result_table.h"
 
+#include "refdata/material_captions.h"
+
 namespace varmikon {
 namespace {
 
@@ -18,20 +20,12 @@ const LineFormat kBottom(R"(11X, "└──────────────�
 
 }  // namespace
 
-int layerResultCaptionGroup(int materialNo) {
-  // Material 15 has the caption of group 2 on the screen table, but not here.
-  if (materialNo >= 10 && materialNo <= 14) return 2;
-  if (materialNo >= 20 && materialNo <= 21) return 3;
-  if (materialNo >= 28 && materialNo <= 31) return 4;
-  return 0;
-}
-
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
                            const MaterialTable& materials) {
   report.writeLines(kHead);
   for (std::int32_t k = 1; k <= designCase.layerCount; ++k) {
     const Layer& layer = designCase.layer(k);
-    if (const int group = layerResultCaptionGroup(layer.materialNo); group != 0) {
+    if (const int group = reportCaptionGroup(layer.materialNo); group != 0) {
       report.writeLines(kCaption, {materials.caption(group)});
     }
     report.writeLines(kRow, {k, materials.at(layer.materialNo).name, layer.thickness});

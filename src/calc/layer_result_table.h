@@ -7,9 +7,6 @@
 
 namespace varmikon {
 
-// Group 2, 3 or 4 whose caption stands above a layer of this material in the report, or 0.
-int layerResultCaptionGroup(int materialNo);
-
 // Head, one row per layer with its caption where it has one, bottom and one empty line.
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
                            const MaterialTable& materials);

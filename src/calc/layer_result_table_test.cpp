@@ -40,27 +40,6 @@ std::vector<std::string> table(const std::vector<std::string>& body) {
   return lines;
 }
 
-struct CaptionCase {
-  int materialNo;
-  int group;
-};
-
-class LayerResultCaptionTest : public testing::TestWithParam<CaptionCase> {};
-
-TEST_P(LayerResultCaptionTest, CaptionAboveTheRow) {
-  EXPECT_EQ(layerResultCaptionGroup(GetParam().materialNo), GetParam().group)
-      << "material " << GetParam().materialNo;
-}
-
-// Groups 2: 10-14 (15 has it only on the screen), 3: 20-21, 4: 28-31.
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, LayerResultCaptionTest,
-    testing::Values(CaptionCase{1, 0}, CaptionCase{9, 0}, CaptionCase{10, 2},
-                    CaptionCase{14, 2}, CaptionCase{15, 0}, CaptionCase{19, 0},
-                    CaptionCase{20, 3}, CaptionCase{21, 3}, CaptionCase{22, 0},
-                    CaptionCase{27, 0}, CaptionCase{28, 4}, CaptionCase{31, 4},
-                    CaptionCase{32, 0}, CaptionCase{41, 0}));
-
 class LayerResultTableTest : public testing::Test {
  protected:
   std::vector<std::string> written(const DesignCase& designCase) {

@@ -1,6 +1,6 @@
 #include "dialog/select_layers.h"
 
-#include "dialog/material_captions.h"
+#include "refdata/material_captions.h"
 #include "dialog/numbered_choice.h"
 #include "dialog/operating_conditions.h"
 

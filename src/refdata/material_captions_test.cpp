@@ -1,4 +1,4 @@
-#include "dialog/material_captions.h"
+#include "refdata/material_captions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "dialog/select_layers.h"
 
-#include "refdata/material_captions.h"
 #include "dialog/numbered_choice.h"
 #include "dialog/operating_conditions.h"
+#include "dialog/report_template.h"
+#include "refdata/material_captions.h"
 
 namespace varmikon {
 namespace {
@@ -149,13 +150,10 @@ void writeMaterialsSection(const DesignCase& designCase, const MaterialTable& ma
   report.writeLines(kReportZone, {zone, zoneText(zone)});
   report.writeLines(kReportRegime, {regime, regimeText(regime)});
   report.writeLines(kReportConditions, {designCase.conditions.letter});
-  DataFile& frame = files.open("BASE30");
-  for (int line = 1; line <= kTemplateHeadLines; ++line) {
-    report.writeLines(kReportTemplateLine, {frame.readTextLine(80)});
-  }
+  ReportTemplate frame(files, "BASE30", 80);
+  frame.copyLines(report, kTemplateHeadLines);
   writeMaterialRows(designCase, materials, report);
-  report.writeLines(kReportTemplateLine, {frame.readTextLine(80)});
-  files.close();
+  frame.copyLines(report);
 }
 
 }  // namespace

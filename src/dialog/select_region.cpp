@@ -1,6 +1,7 @@
 #include "dialog/select_region.h"
 
 #include "dialog/numbered_choice.h"
+#include "dialog/report_template.h"
 
 namespace varmikon {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 const LineFormat kPrompt(R"(18X, " *?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")");
 const LineFormat kEcho(R"(/, /, /, /, /, /, /, /, /, 16X, " РАЙОН СТРОИТЕЛЬСТВА - ГОРОД  ", A21)");
 
-const LineFormat kTemplateLine(R"(10X, A72)");
 const LineFormat kRegionRow(R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "│", F5.1, "│", F5.1,
   "│", 1X, I3, 2X, "│", 4X, I1, 4X, "│")");
 
@@ -29,15 +29,12 @@ std::int32_t askRegion(RegionTable& regions, Console& console, DataFiles& files,
 
 // The region table of the report: the template's head, the region's row, its closing line.
 void writeRegionSection(const Region& region, ReportFile& report, DataFiles& files) {
-  DataFile& heading = files.open("BASE10");
-  for (int line = 1; line <= kHeadingLines; ++line) {
-    report.writeLines(kTemplateLine, {heading.readTextLine(72)});
-  }
+  ReportTemplate frame(files, "BASE10", 72);
+  frame.copyLines(report, kHeadingLines);
   report.writeLines(kRegionRow, {region.name, region.outdoorValue1, region.outdoorValue2,
                                  region.designOutdoorTemp, region.heatingPeriodTemp,
                                  region.heatingPeriodDays, region.humidityZone});
-  report.writeLines(kTemplateLine, {heading.readTextLine(72)});
-  files.close();
+  frame.copyLines(report);
 }
 
 }  // namespace

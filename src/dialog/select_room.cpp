@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialog/numbered_choice.h"
+#include "dialog/report_template.h"
 
 namespace varmikon {
 namespace {
@@ -17,7 +18,6 @@ const std::array<LineFormat, 4> kBuildingTypeLines = {
     LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - ОБЩЕСТВЕННОЕ ")"),
     LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - ПРОМЫШЛЕННОЕ ")")};
 
-const LineFormat kTemplateLine(R"(10X, A105)");
 const LineFormat kRoomRow(R"(11X, "│", A37, 1X, "│", 2X, F4.0, 1X, "│", 1X, F4.0, "│", 5X, I1, 5X,
   "│", 9X, F5.0, 9X, "│")");
 
@@ -46,14 +46,11 @@ std::int32_t askRoom(RoomTable& rooms, Console& console, DataFiles& files, std::
 // The building type and the room table of the report, framed by the template's lines.
 void writeRoomSection(int roomNumber, const Room& room, ReportFile& report, DataFiles& files) {
   report.writeLines(buildingTypeLine(roomNumber));
-  DataFile& heading = files.open("BASE20");
-  for (int line = 1; line <= kHeadingLines; ++line) {
-    report.writeLines(kTemplateLine, {heading.readTextLine(105)});
-  }
+  ReportTemplate frame(files, "BASE20", 105);
+  frame.copyLines(report, kHeadingLines);
   report.writeLines(kRoomRow, {room.name, room.indoorTemp, room.indoorHumidity,
                                room.humidityRegime, room.vapourPressure});
-  report.writeLines(kTemplateLine, {heading.readTextLine(105)});
-  files.close();
+  frame.copyLines(report);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "dialog/report_template.h"
+
+namespace varmikon {
+
+ReportTemplate::ReportTemplate(DataFiles& files, const std::string& name, size_t width)
+    : files_(files),
+      file_(files.open(name)),
+      width_(width),
+      format_("10X, A" + std::to_string(width)) {}
+
+void ReportTemplate::copyLines(ReportFile& report, int count) {
+  for (int line = 0; line < count; ++line) report.writeLines(format_, {file_.readTextLine(width_)});
+}
+
+}  // namespace varmikon

@@ -1,0 +1,33 @@
+#pragma once
+// A template file that frames a table of the report: the region, room and materials tables
+// take their heading and closing lines from BASE10, BASE20 and BASE30.
+
+#include <string>
+
+#include "console/data_files.h"
+#include "console/line_format.h"
+#include "console/report_file.h"
+
+namespace varmikon {
+
+class ReportTemplate {
+ public:
+  // Opens the template; its lines count up to `width` characters.
+  ReportTemplate(DataFiles& files, const std::string& name, size_t width);
+  // Closes the template.
+  ~ReportTemplate() { files_.close(); }
+  ReportTemplate(const ReportTemplate&) = delete;
+  ReportTemplate& operator=(const ReportTemplate&) = delete;
+
+  // Copies the next lines of the template into the report, each behind ten blanks, cut or
+  // padded to the width. The template reads on from where the last copy stopped.
+  void copyLines(ReportFile& report, int count = 1);
+
+ private:
+  DataFiles& files_;
+  DataFile& file_;
+  size_t width_;
+  LineFormat format_;
+};
+
+}  // namespace varmikon

@@ -17,6 +17,7 @@
 #include "console/cp866.h"
 #include "console/full_screen_terminal.h"
 #include "console/testing/tmux_session.h"
+#include "control/testing/process_run.h"
 #include "control/testing/road_of_one_run.h"
 
 namespace varmikon {
@@ -218,12 +219,6 @@ TEST_F(FullScreenTmuxTest, ProgramStartsInFullScreenAndCtrlCGivesTheTerminalBack
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
 }
 
-void copyShippedData(const std::string& folder) {
-  for (const char* name : {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"}) {
-    std::filesystem::copy_file(std::string(VARMIKON_DATA_DIR) + "/" + name, folder + "/" + name);
-  }
-}
-
 // A whole run typed key by key on the terminal: the typed Cyrillic name stands in the
 // report in code page 866, the report is the one the same answers give through standard
 // input, and the terminal comes back as it was.
@@ -245,6 +240,62 @@ TEST_F(FullScreenTmuxTest, WholeRunTypedOnTheTerminal) {
   session->typeLine("(cd piped && " + kProgram + " < answers > /dev/null; echo 'piped'-$?)");
   ASSERT_TRUE(session->waitForText("piped-0")) << session->capture();
   EXPECT_EQ(report, session->readFile("piped/OUT"));
+}
+
+
+// The title screen on the terminal while its pause waits: moved up one row by the pause
+// message's line end, as the screen model holds it.
+TEST_F(FullScreenTmuxTest, TitleScreenOnTheTerminal) {
+  copyShippedData(session->folder());
+  session->typeLine(kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitForText("ДЛЯ HАЧАЛА РАБОТЫ")) << session->capture();
+  const std::string screen = session->capture();
+  EXPECT_EQ(row(screen, 2), std::string(28, ' ') + "КАФЕДРА АРХИТЕКТУРЫ КРОЗ");
+  EXPECT_EQ(row(screen, 4), std::string(35, ' ') + "ПРОГРАММА");
+  std::string doubleLine;
+  for (int i = 0; i < 45; ++i) doubleLine += "═";
+  EXPECT_EQ(row(screen, 6), std::string(17, ' ') + doubleLine);
+  EXPECT_EQ(row(screen, 15), std::string(17, ' ') + doubleLine);
+  // The block letters from column 18; the V begins in that column on its first three rows.
+  for (int r = 8; r <= 10; ++r) EXPECT_EQ(row(screen, r).find("▓"), 17u) << "row " << r;
+  EXPECT_EQ(row(screen, 17),
+            std::string(15, ' ') + "ТЕПЛОТЕХНИЧЕСКИЙ РАСЧЕТ   ОГРАЖДАЮЩИХ КОНСТРУКЦИЙ");
+  EXPECT_EQ(row(screen, 24), "    ДЛЯ HАЧАЛА РАБОТЫ HАЖМИТЕ КЛАВИШУ \"ENTER\"");
+  EXPECT_EQ(session->format("#{cursor_y},#{cursor_x}"), "24,0");  // row 25, column 1
+  const std::string coloured = session->capture(true);
+  EXPECT_EQ(coloursWhere(coloured, "КАФЕДРА").first, 92);   // light green
+  EXPECT_EQ(coloursWhere(coloured, "ПРОГРАММА").first, 95);  // light magenta
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+}
+
+// Ctrl-C or SIGTERM in the middle of the dialog, at the room number: the terminal comes
+// back and the report holds the banner, the two identification lines and the region section.
+TEST_F(FullScreenTmuxTest, InterruptInTheMiddleOfTheDialog) {
+  for (const bool bySignal : {false, true}) {
+    copyShippedData(session->folder());
+    session->typeLine("sh -c 'echo $$ > program.pid; exec " + kProgram + "'; echo 'ended'-$?");
+    ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+    const auto& road = roadOfOneRun();
+    size_t k = 0;
+    for (; std::string(road[k].question) != "room number"; ++k) session->typeLine(road[k].line);
+    ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ")) << session->capture();
+    if (bySignal) {
+      ASSERT_EQ(kill(std::stoi(session->readFile("program.pid")), SIGTERM), 0);
+    } else {
+      session->press("C-c");
+    }
+    ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+    EXPECT_TRUE(holds(session->capture(), bySignal ? "(SIGTERM)" : "(Ctrl-C)"));
+    EXPECT_FALSE(session->alternateScreen());
+    EXPECT_EQ(session->terminalSettings(), settingsBefore);
+    const std::string report = session->readFile("OUT");
+    int lines = 0;
+    for (const char c : report) lines += c == '\n';
+    EXPECT_EQ(lines, road[k].reportLinesBefore) << (bySignal ? "SIGTERM" : "Ctrl-C");
+    EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+    session->typeLine("clear");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// A full run of the program as a process on piped answers, from the first question to the
+// finished report, and the degree-day stop.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/cp866.h"
+#include "console/testing/temp_folder.h"
+#include "control/testing/process_run.h"
+#include "control/testing/road_of_one_run.h"
+
+namespace varmikon {
+namespace {
+
+std::vector<std::string> reportLines(const std::string& report) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < report.size();) {
+    const size_t end = report.find("\r\n", start);
+    lines.push_back(report.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// The road with another answer to one question.
+std::string roadWith(const std::string& question, const std::string& answer) {
+  std::string text;
+  for (const auto& step : roadOfOneRun()) text += (step.question == question ? answer : step.line) + "\n";
+  return text;
+}
+
+class FullRun : public testing::Test {
+ protected:
+  void SetUp() override { copyShippedData(folder.path()); }
+  TempFolder folder;
+};
+
+// Gorky (TN -30, TOT -4.1, ZOT 218), tв 20, DT 4, conditions B: silicate brick .38 m
+// (λ .87), mineral wool (λ .07), mortar .02 m (λ .93).
+// R0 = 1/8.7 + .0453 + .38/.87 + .02/.93 = .618530; RTR = 50 / 34.8 = 1.437.
+// AD .02: RK .904244, TPOV 13.64; .04: RK 1.189958, TPOV 15.17; .06: RK 1.475672, surface
+// 3.89 below the air: the search ends. GSOT = (20 + 4.1) * 218 = 5253 (24.0999999 * 218 is
+// cut), Rэк 1.8 (wall, group 1, 5000), ADU = .06 + (1.8 - 1.475672) * .07 = .0827.
+TEST_F(FullRun, NormalEndWithTheCompleteReport) {
+  const ProcessResult result = runProgramProcess(folder.path(), roadAnswers());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.errors, "");
+  const std::vector<std::string> lines = reportLines(folder.read("OUT"));
+  ASSERT_EQ(lines.size(), static_cast<size_t>(kRoadReportLines));
+  EXPECT_EQ(lines[116], cp("           R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =  1.476(м.кв С)/Вт"));
+  EXPECT_EQ(lines[126], cp("           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 5253"));
+  EXPECT_EQ(lines[129], cp("           Rэк =  1.800 [(м.кв С)/Вт]"));
+  EXPECT_EQ(lines[131], cp("           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .08 [м]"));
+  // The closing screen was shown while its pause waited.
+  const size_t closing = result.output.rfind("РАСЧЕТ ЗАКОНЧЕН");
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_NE(result.output.find("PEЗУЛЬТАТ - В ФАЙЛЕ OUT.  HАЖМИТЕ \" ENTER \"", closing),
+            std::string::npos);
+}
+
+// Ashkhabad (TN -11, TOT 3.5, ZOT 118), tв 20: GSOT = 16.5 * 118 = 1947, below the first
+// column of the economic tables. Zone 3 with regime 2 gives conditions A, and the first
+// thickness already meets DT: one row. The report ends with the GSOT line: 82 lines before
+// the results, then 5 + 4 + 10 + 1 + 1 + 3 + 5 + 2 + 3 + 6 + 2 + 1.
+TEST_F(FullRun, DegreeDayStopEndsAfterTheGsotLine) {
+  const ProcessResult result = runProgramProcess(folder.path(), roadWith("region number", "4"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.errors.find("GSOT = 1947"), std::string::npos) << result.errors;
+  ASSERT_GE(result.output.size(), 12u);
+  EXPECT_EQ(result.output.substr(result.output.size() - 12), " ERROR !!!\r\n");
+  EXPECT_EQ(result.output.find("РАСЧЕТ ЗАКОНЧЕН"), std::string::npos);
+  const std::vector<std::string> lines = reportLines(folder.read("OUT"));
+  ASSERT_EQ(lines.size(), 125u);
+  EXPECT_EQ(lines.back(), cp("           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 1947"));
+}
+
+TEST_F(FullRun, SecondRunReplacesTheFirstReport) {
+  ASSERT_EQ(runProgramProcess(folder.path(), roadWith("region number", "4")).status, 1);
+  const ProcessResult second = runProgramProcess(folder.path(), roadAnswers());
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(reportLines(folder.read("OUT")).size(), static_cast<size_t>(kRoadReportLines));
+}
+
+}  // namespace
+}  // namespace varmikon

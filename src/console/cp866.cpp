@@ -73,10 +73,14 @@ char32_t cp866ToUnicode(unsigned char byte) {
 
 unsigned char unicodeToCp866(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
-  for (size_t i = 0; i < kUpperHalf.size(); ++i) {
-    if (kUpperHalf[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
-  }
-  return '?';
+  // Every code point of the upper half lies below U+2600: a table indexed by it.
+  static const auto kReverse = [] {
+    std::array<unsigned char, 0x2600> reverse{};
+    for (size_t i = 0; i < kUpperHalf.size(); ++i) reverse[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return reverse;
+  }();
+  if (codePoint >= kReverse.size() || kReverse[codePoint] == 0) return '?';
+  return kReverse[codePoint];
 }
 
 std::string utf8ToCp866(std::string_view utf8) {
@@ -88,9 +92,28 @@ std::string utf8ToCp866(std::string_view utf8) {
 }
 
 std::string cp866ToUtf8(std::string_view cp866) {
-  std::string out;
-  out.reserve(cp866.size() * 2);
-  for (const char ch : cp866) appendUtf8(out, cp866ToUnicode(static_cast<unsigned char>(ch)));
+  // The UTF-8 form of every byte, made once: screens are converted row by row at every read.
+  struct Form {
+    char bytes[3];
+    unsigned char length;
+  };
+  static const auto kForms = [] {
+    std::array<Form, 256> forms{};
+    for (int b = 0; b < 256; ++b) {
+      std::string form;
+      appendUtf8(form, cp866ToUnicode(static_cast<unsigned char>(b)));
+      form.copy(forms[b].bytes, form.size());
+      forms[b].length = static_cast<unsigned char>(form.size());
+    }
+    return forms;
+  }();
+  std::string out(cp866.size() * 3, '\0');
+  size_t used = 0;
+  for (const char ch : cp866) {
+    const Form& form = kForms[static_cast<unsigned char>(ch)];
+    for (unsigned char k = 0; k < form.length; ++k) out[used++] = form.bytes[k];
+  }
+  out.resize(used);
   return out;
 }
 

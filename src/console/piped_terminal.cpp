@@ -9,19 +9,16 @@ PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* err
     : input_(input), output_(output), errors_(errors), codec_(std::move(codec)) {}
 
 std::string PipedTerminal::transcript(const Screen& screen) const {
-  int lastRow = 0;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    if (codec_.toTerminal(screen.rowText(row)).find_first_not_of(' ') != std::string::npos) {
-      lastRow = row;
-    }
-  }
   std::string text;
-  for (int row = 1; row <= lastRow; ++row) {
+  size_t upToLastText = 0;
+  for (int row = 1; row <= Screen::kRows; ++row) {
     std::string line = codec_.toTerminal(screen.rowText(row));
     line.erase(line.find_last_not_of(' ') + 1);
     text += line;
     text += '\n';
+    if (!line.empty()) upToLastText = text.size();
   }
+  text.resize(upToLastText);
   return text;
 }
 

@@ -57,8 +57,10 @@ void Screen::scrollUp() {
 }
 
 std::string Screen::rowText(int row, int first, int last) const {
-  std::string text;
-  for (int column = first; column <= last; ++column) text += static_cast<char>(cell(row, column).ch);
+  std::string text(static_cast<size_t>(std::max(0, last - first + 1)), ' ');
+  for (int column = first; column <= last; ++column) {
+    text[static_cast<size_t>(column - first)] = static_cast<char>(cell(row, column).ch);
+  }
   return text;
 }
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Measures the program: the Google Benchmark suite (the whole road in-process, the F and I
+# renderings of a million values, the loading of the three files, the bytes the full-screen
+# back end sends), then the whole process on piped answers: mean wall time over RUNS runs
+# (200 by default) and peak memory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${RUNS:-200}
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVARMIKON_BENCH=ON >/dev/null
+cmake --build build-bench -j "$(nproc)" --target varmikon_bench varmikon >/dev/null
+build-bench/varmikon_bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp data/BASE* "$work"/
+program=$(pwd)/build-bench/varmikon
+answers=$(pwd)/bench/road-answers.txt
+cd "$work"
+"$program" < "$answers" > /dev/null  # once to warm the caches
+start=$(date +%s%N)
+for _ in $(seq "$runs"); do "$program" < "$answers" > /dev/null; done
+end=$(date +%s%N)
+echo "piped run: $(( (end - start) / runs / 1000 )) us wall on average over $runs runs"
+/usr/bin/time -v "$program" < "$answers" 2> time.txt > /dev/null
+echo "piped run: peak memory $(sed -n 's/.*Maximum resident set size (kbytes): //p' time.txt) kB"

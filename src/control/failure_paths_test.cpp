@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -176,10 +177,31 @@ TEST_F(FailurePaths, ReportThatIsAFolder) {
   EXPECT_EQ(result.output, "");  // nothing was shown
 }
 
+// Makes a folder unwritable for the test's run, also for the superuser, whom permissions do
+// not stop: then the folder is made immutable, where the file system allows it.
+class UnwritableFolder {
+ public:
+  explicit UnwritableFolder(const std::string& path) : path_(path) {
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::owner_exec);
+    if (geteuid() == 0) {
+      immutable_ = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
+    }
+  }
+  ~UnwritableFolder() {
+    if (immutable_) (void)std::system(("chattr -i '" + path_ + "'").c_str());
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+  }
+  bool holds() const { return geteuid() != 0 || immutable_; }
+
+ private:
+  std::string path_;
+  bool immutable_ = false;
+};
+
 TEST_F(FailurePaths, ReportInAReadOnlyFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
-  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_exec);
+  const UnwritableFolder readOnly(folder.path());
+  if (!readOnly.holds()) GTEST_SKIP() << "no way here to keep the superuser out of a folder";
   const ProcessResult result = run(roadAnswers());
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.errors.find("OUT cannot be created"), std::string::npos) << result.errors;

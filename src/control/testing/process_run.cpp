@@ -10,6 +10,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "console/testing/temp_folder.h"
+
 namespace varmikon {
 namespace {
 
@@ -21,9 +23,11 @@ std::string slurp(const std::string& path) {
 }  // namespace
 
 ProcessResult runProgramProcess(const std::string& folder, const std::string& answers) {
-  const std::string in = folder + "/.answers";
-  const std::string out = folder + "/.stdout";
-  const std::string err = folder + "/.stderr";
+  // The streams stay outside the working folder, which a test may have made unwritable.
+  const TempFolder streams;
+  const std::string in = streams.file("answers");
+  const std::string out = streams.file("stdout");
+  const std::string err = streams.file("stderr");
   std::ofstream(in, std::ios::binary) << answers;
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -46,9 +50,6 @@ ProcessResult runProgramProcess(const std::string& folder, const std::string& an
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.output = slurp(out);
   result.errors = slurp(err);
-  std::filesystem::remove(in);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
   return result;
 }
 

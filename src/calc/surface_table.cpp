@@ -1,5 +1,8 @@
 #include "calc/surface_table.h"
 
+#include <cmath>
+#include <limits>
+
 #include "calc/saturation_table.h"
 
 namespace varmikon {
@@ -23,11 +26,21 @@ const LineFormat kRow(
 
 const LineFormat kBottom(R"(11X, "└──────────┴───────────┴───────────────────────┴─────────┘")");
 
+// Cut toward zero: 17.9 gives 17. A construction of almost no resistance (a negative
+// thickness typed for a layer) can give a surface temperature beyond the whole numbers, or
+// none at all; it is held at the largest whole number, or 0.
+std::int32_t wholeDegrees(float TPOV) {
+  if (std::isnan(TPOV)) return 0;
+  if (TPOV >= 2147483520.0f) return std::numeric_limits<std::int32_t>::max();
+  if (TPOV <= -2147483520.0f) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(TPOV);
+}
+
 }  // namespace
 
 SurfaceRow surfaceRowFor(float TPOV, const Room& room) {
   SurfaceRow row;
-  row.ITPOV = static_cast<std::int32_t>(TPOV);  // cut toward zero: 17.9 gives 17
+  row.ITPOV = wholeDegrees(TPOV);
   row.E = saturationPressure(row.ITPOV);
   // The room's vapour pressure over the saturation pressure at the surface; E is never 0.
   row.FVP = static_cast<float>(100.0 * double(room.vapourPressure) / double(row.E));

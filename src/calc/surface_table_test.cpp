@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Above the table: 31 °C takes 4490 Pa; 128600 / 4490 = 28.64.
         RowCase{0.10f, 31.2f, 1286, expectedRow("  .10", "31", "4490.", "29.")},
         // The hundredth thickness, 1.9999987, is written 2.00.
-        RowCase{1.9999987f, 16.43f, 1286, expectedRow(" 2.00", "16", "1817.", "71.")}));
+        RowCase{1.9999987f, 16.43f, 1286, expectedRow(" 2.00", "16", "1817.", "71.")},
+        // A construction of almost no resistance: a surface temperature past the whole
+        // numbers is held at the largest one (E of the formula, about 1.9E10, overflows its
+        // field); none at all counts as 0 (128600 / 611 = 210.5).
+        RowCase{0.02f, 3.0e9f, 1286, expectedRow("  .02", "**", "*****", " 0.")},
+        RowCase{0.02f, std::numeric_limits<float>::infinity(), 1286,
+                expectedRow("  .02", "**", "*****", " 0.")},
+        RowCase{0.02f, std::numeric_limits<float>::quiet_NaN(), 1286,
+                expectedRow("  .02", " 0", " 611.", "***")}));
 
 TEST(SurfaceTable, HeadingIsTenLinesAndTheBottomFollowsDirectly) {
   TempFolder folder;

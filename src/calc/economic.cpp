@@ -1,6 +1,8 @@
 #include "calc/economic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "calc/economic_table.h"
@@ -26,7 +28,12 @@ std::int32_t degreeDays(const DesignCase& designCase) {
   const double product = (double(designCase.room.indoorTemp) -
                           double(designCase.region.heatingPeriodTemp)) *
                          double(designCase.region.heatingPeriodDays);
-  return static_cast<std::int32_t>(product);
+  // Reference values written with exponents could take the product past the whole
+  // numbers; it is held at their ends, far outside the tables either way.
+  if (std::isnan(product)) return 0;
+  return static_cast<std::int32_t>(
+      std::clamp(product, double(std::numeric_limits<std::int32_t>::min()),
+                 double(std::numeric_limits<std::int32_t>::max())));
 }
 
 int economicColumn(std::int32_t GSOT) {

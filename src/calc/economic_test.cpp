@@ -42,6 +42,12 @@ TEST(DegreeDays, ProductOfTheStoredValuesIsCutNotRounded) {
   EXPECT_EQ(degreeDays(caseWithHeatingPeriod(18, 19.5f, 200)), -300);
 }
 
+TEST(DegreeDays, ProductPastTheWholeNumbersIsHeldAtTheirEnds) {
+  // A heating-period temperature written 1E30 in the data: (20 - 1E30) × 200.
+  EXPECT_EQ(degreeDays(caseWithHeatingPeriod(20, 1e30f, 200)), -2147483647 - 1);
+  EXPECT_EQ(degreeDays(caseWithHeatingPeriod(20, -1e30f, 200)), 2147483647);
+}
+
 struct ColumnCase {
   std::int32_t GSOT;
   int column;  // 0: outside the tables

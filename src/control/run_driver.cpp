@@ -15,21 +15,30 @@
 
 namespace varmikon {
 
-void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
-               ReportFile& report, DataFiles& files) {
-  showTitleScreens(console, report);
+void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& files) {
   loadRegions(tables.regions, console, files);
   console.clearScreen();
   loadRooms(tables.rooms, console, files);
   console.clearScreen();
   loadMaterials(tables.materials, console, files);
   console.clearScreen();
+}
+
+void runInputStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
+                    ReportFile& report, DataFiles& files) {
   identifyStudent(designCase, console, report);
   selectRegion(designCase, tables.regions, console, report, files);
   selectRoom(designCase, tables.rooms, console, report, files);
   selectConstructionType(designCase, console, report);
   selectLayers(designCase, tables.materials, console, report, files);
   enterThicknesses(designCase, console);
+}
+
+void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
+               ReportFile& report, DataFiles& files) {
+  showTitleScreens(console, report);
+  presentReferenceData(tables, console, files);
+  runInputStages(designCase, tables, console, report, files);
   runCalculation(designCase, tables.materials, console, report);
 }
 

@@ -21,6 +21,13 @@ struct ReferenceTables {
   MaterialTable materials;
 };
 
+// The three reference lists shown at the start, each followed by a cleared screen.
+void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& files);
+
+// The six input stages in their order, from the student line to the thicknesses.
+void runInputStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
+                    ReportFile& report, DataFiles& files);
+
 // The whole dialog in its order, from the title screens to the closing screen. Returns at
 // the normal end; every other ending is a RunEnd thrown from inside a stage.
 void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,

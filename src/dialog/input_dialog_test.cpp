@@ -5,12 +5,6 @@
 
 #include "console/cp866.h"
 #include "control/run_driver.h"
-#include "dialog/enter_thicknesses.h"
-#include "dialog/identify_student.h"
-#include "dialog/select_construction_type.h"
-#include "dialog/select_layers.h"
-#include "dialog/select_region.h"
-#include "dialog/select_room.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"
@@ -58,18 +52,8 @@ class InputDialog : public testing::Test {
     return runProgram(terminal, folder.path(),
                       [this](DesignCase& d, ReferenceTables& tables, Console& console,
                              ReportFile& report, DataFiles& files) {
-                        loadRegions(tables.regions, console, files);
-                        console.clearScreen();
-                        loadRooms(tables.rooms, console, files);
-                        console.clearScreen();
-                        loadMaterials(tables.materials, console, files);
-                        console.clearScreen();
-                        identifyStudent(d, console, report);
-                        selectRegion(d, tables.regions, console, report, files);
-                        selectRoom(d, tables.rooms, console, report, files);
-                        selectConstructionType(d, console, report);
-                        selectLayers(d, tables.materials, console, report, files);
-                        enterThicknesses(d, console);
+                        presentReferenceData(tables, console, files);
+                        runInputStages(d, tables, console, report, files);
                         designCase = d;
                       });
   }

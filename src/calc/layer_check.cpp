@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calc/conductivity.h"
 #include "console/run_end.h"
 
 namespace varmikon {

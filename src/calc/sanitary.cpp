@@ -1,6 +1,5 @@
 #include "calc/sanitary.h"
 
-#include "calc/conductivity.h"
 
 namespace varmikon {
 namespace {

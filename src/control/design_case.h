@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "refdata/material.h"
 #include "refdata/region.h"
 #include "refdata/room.h"
 
@@ -21,6 +22,15 @@ struct OperatingConditions {
   std::string letter = std::string(2, ' ');  // "A " or "B ", blank while not fixed
   std::int32_t index = 0;                    // 1 for A, 2 for B
 };
+
+// The conductivity and heat-assimilation coefficient a material has under the conditions:
+// A takes the A columns; B, and conditions never fixed, the B columns.
+inline float conductivityUnder(const Material& material, const OperatingConditions& conditions) {
+  return conditions.index == 1 ? material.conductivityA : material.conductivityB;
+}
+inline float assimilationUnder(const Material& material, const OperatingConditions& conditions) {
+  return conditions.index == 1 ? material.assimilationA : material.assimilationB;
+}
 
 struct DesignCase {
   static constexpr int kMaxLayers = 10;

@@ -87,14 +87,6 @@ void askMaterial(DesignCase& designCase, Console& console, std::int32_t layer) {
   });
 }
 
-float conductivity(const Material& material, const OperatingConditions& conditions) {
-  return conditions.index == 1 ? material.conductivityA : material.conductivityB;
-}
-
-float assimilation(const Material& material, const OperatingConditions& conditions) {
-  return conditions.index == 1 ? material.assimilationA : material.assimilationB;
-}
-
 // Step 5: the layers' materials with the properties of the design case's conditions.
 void showPropertiesTable(const DesignCase& designCase, const MaterialTable& materials,
                          Console& console) {
@@ -107,8 +99,8 @@ void showPropertiesTable(const DesignCase& designCase, const MaterialTable& mate
     }
     const Material& material = materials.at(m);
     console.writeLines(kPropertiesRow, {i, material.name, material.density,
-                                        conductivity(material, designCase.conditions),
-                                        assimilation(material, designCase.conditions)});
+                                        conductivityUnder(material, designCase.conditions),
+                                        assimilationUnder(material, designCase.conditions)});
   }
 }
 
@@ -137,8 +129,8 @@ void writeMaterialRows(const DesignCase& designCase, const MaterialTable& materi
     }
     const Material& material = materials.at(m);
     report.writeLines(kReportRow, {i, material.name, material.density,
-                                   conductivity(material, designCase.conditions),
-                                   assimilation(material, designCase.conditions)});
+                                   conductivityUnder(material, designCase.conditions),
+                                   assimilationUnder(material, designCase.conditions)});
   }
 }
 

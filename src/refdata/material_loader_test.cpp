@@ -11,6 +11,7 @@
 #include "console/testing/temp_folder.h"
 #include "refdata/material.h"
 #include "refdata/testing/fixed_line.h"
+#include "refdata/testing/loader_fixture.h"
 
 namespace varmikon {
 namespace {
@@ -59,9 +60,9 @@ std::string captionText(int group) { return " Подпись группы " + st
 
 // A BASE3 laid out in its six groups; the lines between the rows look like rows themselves,
 // so that a line read out of place shows.
-class MaterialLoaderTest : public testing::Test {
+class MaterialLoaderTest : public LoaderFixture {
  protected:
-  MaterialLoaderTest() {
+  MaterialLoaderTest() : LoaderFixture("BASE3", 8) {
     skip(9);
     skip(2);
     rows(1, 9);
@@ -83,10 +84,7 @@ class MaterialLoaderTest : public testing::Test {
 
   std::string& rowLine(int number) { return lines.at(rowIndex.at(static_cast<size_t>(number))); }
   std::string& captionLine(int group) { return lines.at(captionIndex.at(group - 2)); }
-  void load() {
-    folder.write("BASE3", crlfFile(lines));
-    loadMaterials(table, console, files);
-  }
+  void runLoader(Console& shown, DataFiles& read) override { loadMaterials(table, shown, read); }
   // A load with one answer for each of its four pauses.
   void loadAgain() {
     FakeTerminal answers({"", "", "", ""});
@@ -94,25 +92,10 @@ class MaterialLoaderTest : public testing::Test {
     folder.write("BASE3", crlfFile(lines));
     loadMaterials(table, fresh, files);
   }
-  std::string failedLoad() {
-    try {
-      load();
-    } catch (const RunEnd& end) {
-      EXPECT_EQ(end.status(), 1);
-      return end.message();
-    }
-    ADD_FAILURE() << "the load went through";
-    return {};
-  }
   const Screen& page(size_t number) const { return terminal.screensAtReads.at(number - 1); }
 
-  TempFolder folder;
-  std::vector<std::string> lines;
   std::vector<size_t> rowIndex = std::vector<size_t>(42);
   std::vector<size_t> captionIndex = std::vector<size_t>(3);
-  FakeTerminal terminal{{"", "", "", "", "", "", "", ""}};
-  Console console{terminal};
-  DataFiles files{folder.path()};
   MaterialTable table;
 
  private:

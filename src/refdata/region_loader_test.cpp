@@ -11,6 +11,7 @@
 #include "console/testing/temp_folder.h"
 #include "refdata/region.h"
 #include "refdata/testing/fixed_line.h"
+#include "refdata/testing/loader_fixture.h"
 
 namespace varmikon {
 namespace {
@@ -20,13 +21,6 @@ const std::string kMessage =
     std::string(18, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\" ";  // 57 characters
 
 std::string cityName(int number) { return "Город " + std::to_string(number); }
-
-// The name as the table holds it: code page 866, blank-padded to 21.
-std::string stored21(const std::string& utf8) {
-  std::string text = cp(utf8);
-  text.resize(21, ' ');
-  return text;
-}
 
 // A data line whose values follow from the region number, each in its columns.
 std::string regionLine(int n) {
@@ -41,36 +35,17 @@ std::string regionLine(int n) {
       .at(74, std::to_string(n % 4 + 1));
 }
 
-class RegionLoaderTest : public testing::Test {
+class RegionLoaderTest : public LoaderFixture {
  protected:
-  RegionLoaderTest() {
+  RegionLoaderTest() : LoaderFixture("BASE1", 2) {
     for (int i = 1; i <= kHeadingLines; ++i) lines.push_back("  heading " + std::to_string(i));
     for (int n = 1; n <= RegionTable::kCount; ++n) lines.push_back(regionLine(n));
   }
 
   std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
-  void load() {
-    folder.write("BASE1", crlfFile(lines));
-    loadRegions(table, console, files);
-  }
-  // The run's end that loading brings.
-  std::string failedLoad() {
-    try {
-      load();
-    } catch (const RunEnd& end) {
-      EXPECT_EQ(end.status(), 1);
-      return end.message();
-    }
-    ADD_FAILURE() << "the load went through";
-    return {};
-  }
+  void runLoader(Console& shown, DataFiles& read) override { loadRegions(table, shown, read); }
   const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
 
-  TempFolder folder;
-  std::vector<std::string> lines;
-  FakeTerminal terminal{{"", ""}};
-  Console console{terminal};
-  DataFiles files{folder.path()};
   RegionTable table;
 };
 
@@ -79,7 +54,7 @@ TEST_F(RegionLoaderTest, EveryRegionGetsTheValuesOfItsColumns) {
   for (int n = 1; n <= RegionTable::kCount; ++n) {
     const Region& region = table.at(n);
     SCOPED_TRACE(n);
-    EXPECT_EQ(region.name, stored21(cityName(n)));
+    EXPECT_EQ(region.name, stored(cityName(n), 21));
     EXPECT_FLOAT_EQ(region.outdoorValue1, static_cast<float>(-(10 + n)));
     EXPECT_FLOAT_EQ(region.outdoorValue2, static_cast<float>(-n));
     EXPECT_FLOAT_EQ(region.designOutdoorTemp, static_cast<float>(n - 50));
@@ -95,16 +70,16 @@ TEST_F(RegionLoaderTest, HeadingLinesWithNumbersOrEmptyAreSkipped) {
     lines[static_cast<size_t>(i)] = i % 2 == 0 ? std::string() : regionLine(90 + i);
   }
   load();
-  EXPECT_EQ(table.at(1).name, stored21(cityName(1)));
+  EXPECT_EQ(table.at(1).name, stored(cityName(1), 21));
   EXPECT_EQ(table.at(1).heatingPeriodDays, 101);
-  EXPECT_EQ(table.at(45).name, stored21(cityName(45)));
+  EXPECT_EQ(table.at(45).name, stored(cityName(45), 21));
 }
 
 TEST_F(RegionLoaderTest, LinesAfterLine60AreNeverRead) {
   lines.push_back(regionLine(46));
   lines.push_back("  not a region    xxx   xxx   xxx  xxxxx  xxx       x      x");
   load();
-  EXPECT_EQ(table.at(45).name, stored21(cityName(45)));
+  EXPECT_EQ(table.at(45).name, stored(cityName(45), 21));
   EXPECT_EQ(table.at(45).heatingPeriodDays, 145);
 }
 
@@ -136,7 +111,7 @@ TEST_F(RegionLoaderTest, ShortAndEmptyLinesReadTheMissingFieldsAsZero) {
   dataLine(2).clear();
   load();
   const Region& cut = table.at(1);
-  EXPECT_EQ(cut.name, stored21(cityName(1)));
+  EXPECT_EQ(cut.name, stored(cityName(1), 21));
   EXPECT_FLOAT_EQ(cut.designOutdoorTemp, -49.0f);
   EXPECT_FLOAT_EQ(cut.heatingPeriodTemp, 0.0f);
   EXPECT_EQ(cut.heatingPeriodDays, 0);
@@ -243,7 +218,7 @@ TEST_F(RegionLoaderTest, SecondCallReadsTheChangedFileAfresh) {
   dataLine(1) = FixedLine(regionLine(1)).at(3, "Новый город          ");
   dataLine(45) = FixedLine(regionLine(45)).endingAt(59, "300");
   load();
-  EXPECT_EQ(table.at(1).name, stored21("Новый город"));
+  EXPECT_EQ(table.at(1).name, stored("Новый город", 21));
   EXPECT_EQ(table.at(45).heatingPeriodDays, 300);
   EXPECT_EQ(rowUtf8(listScreen(0), 5, 5, 25), "Город 1              ");
   // The first pause left the line open, so the second list starts a row lower.

@@ -11,6 +11,7 @@
 #include "console/testing/temp_folder.h"
 #include "refdata/room.h"
 #include "refdata/testing/fixed_line.h"
+#include "refdata/testing/loader_fixture.h"
 
 namespace varmikon {
 namespace {
@@ -22,12 +23,6 @@ const std::string kMessage =
 std::string roomName(int number) { return "Помещение " + std::to_string(number); }
 std::string roomCode(int number) { return "КОД-" + std::to_string(number); }
 
-// A text as the table holds it: code page 866, blank-padded to its length.
-std::string stored(const std::string& utf8, size_t length) {
-  std::string text = cp(utf8);
-  text.resize(length, ' ');
-  return text;
-}
 
 // A data line whose values follow from the room number: the temperature without its point,
 // the humidity with it, the vapour pressure in all four columns.
@@ -41,35 +36,17 @@ std::string roomLine(int n) {
       .endingAt(93, std::to_string(1000 + n));
 }
 
-class RoomLoaderTest : public testing::Test {
+class RoomLoaderTest : public LoaderFixture {
  protected:
-  RoomLoaderTest() {
+  RoomLoaderTest() : LoaderFixture("BASE2", 2) {
     for (int i = 1; i <= kHeadingLines; ++i) lines.push_back("  heading " + std::to_string(i));
     for (int n = 1; n <= RoomTable::kCount; ++n) lines.push_back(roomLine(n));
   }
 
   std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
-  void load() {
-    folder.write("BASE2", crlfFile(lines));
-    loadRooms(table, console, files);
-  }
-  std::string failedLoad() {
-    try {
-      load();
-    } catch (const RunEnd& end) {
-      EXPECT_EQ(end.status(), 1);
-      return end.message();
-    }
-    ADD_FAILURE() << "the load went through";
-    return {};
-  }
+  void runLoader(Console& shown, DataFiles& read) override { loadRooms(table, shown, read); }
   const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
 
-  TempFolder folder;
-  std::vector<std::string> lines;
-  FakeTerminal terminal{{"", ""}};
-  Console console{terminal};
-  DataFiles files{folder.path()};
   RoomTable table;
 };
 

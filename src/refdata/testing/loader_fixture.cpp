@@ -1,0 +1,34 @@
+#include "refdata/testing/loader_fixture.h"
+
+#include "console/cp866.h"
+#include "console/run_end.h"
+#include "refdata/testing/fixed_line.h"
+
+namespace varmikon {
+
+LoaderFixture::LoaderFixture(std::string fileName, size_t answers)
+    : terminal(std::vector<std::string>(answers)), fileName_(std::move(fileName)) {}
+
+void LoaderFixture::load() {
+  folder.write(fileName_, crlfFile(lines));
+  runLoader(console, files);
+}
+
+std::string LoaderFixture::failedLoad() {
+  try {
+    load();
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.status(), 1);
+    return end.message();
+  }
+  ADD_FAILURE() << "the load went through";
+  return {};
+}
+
+std::string stored(const std::string& utf8, size_t length) {
+  std::string text = cp(utf8);
+  text.resize(length, ' ');
+  return text;
+}
+
+}  // namespace varmikon

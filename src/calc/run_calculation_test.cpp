@@ -19,28 +19,25 @@ namespace {
 const std::string m(11, ' ');
 const std::string m10(10, ' ');
 
-const std::vector<std::string> kBannerAndHeadings{
-    "",
-    "",
-    m10 + "▄▄▄▄▄▄▄▄▄▄▄▄▄▄  РЕЗУЛЬТАТЫ РАСЧЕТА  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄ ",
-    "",
-    "",
-    m + "I. R ОГРАЖДАЮЩЕЙ КОНСТРУКЦИИ",
-    m + "   ПО САНИТАРНО-ГИГИЕНИЧЕСКИМ ТРЕБОВАНИЯМ",
-    m + "-----------------------------------------",
-    "",
-    m + "ТЕМПЕРАТУРА НА ВНУТРЕННЕЙ ПОВЕРХНОСТИ КОНСТРУКЦИИ В ЗАВИСИМОСТИ ОТ ТОЛЩИНЫ УТЕПЛИТЕЛЯ",
-    m + "ПРЕДЕЛЬНО ДОПУСТИМОЕ ЗНАЧЕНИЕ УПРУГОСТИ ВОДЯНОГО ПАРА НА ВНУТРЕННЕЙ ПОВЕРХНОСТИ",
-    m + "ОТНОСИТЕЛЬНАЯ ВЛАЖНОСТЬ ВОЗДУХА ВБЛИЗИ ПОВЕРХНОСТИ",
-    m + "┌──────────┬───────────┬───────────────────────┬─────────┐",
-    m + "│ТОЛЩИНА   │ТЕМПЕРАТУРА│ПРЕДЕЛЬНО    ДОПУСТИМАЯ│ОТНОСИТ. │",
-    m + "│УТЕПЛИТЕЛЯ│ПОВЕРХНОСТИ│УПРУГОСТЬ ВОДЯНОГО ПАРА│ВЛАЖНОСТЬ│",
-    m + "│ AD, [м]  │  tв,гр.С  │     E=f(tв), Па       │ВБЛИЗИ   │",
-    m + "│          │           │                       │ПОВ-ТИ,  │",
-    m + "│          │           │                       │fв.п,%   │",
-    m + "├──────────┼───────────┼───────────────────────┼─────────┤",
-};
-const std::string kSurfaceBottom = m + "└──────────┴───────────┴───────────────────────┴─────────┘";
+// The results banner, the heading of section I and the heading of the surface table.
+std::vector<std::string> bannerAndHeadings() {
+  std::vector<std::string> lines{
+      "",
+      "",
+      m10 + "▄▄▄▄▄▄▄▄▄▄▄▄▄▄  РЕЗУЛЬТАТЫ РАСЧЕТА  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄ ",
+      "",
+      "",
+      m + "I. R ОГРАЖДАЮЩЕЙ КОНСТРУКЦИИ",
+      m + "   ПО САНИТАРНО-ГИГИЕНИЧЕСКИМ ТРЕБОВАНИЯМ",
+      m + "-----------------------------------------",
+      "",
+  };
+  const std::vector<std::string>& surface = expectedSurfaceHeading();
+  lines.insert(lines.end(), surface.begin(), surface.end());
+  return lines;
+}
+const std::vector<std::string> kBannerAndHeadings = bannerAndHeadings();
+const std::string& kSurfaceBottom = expectedSurfaceBottom();
 
 std::string surfaceRow(const std::string& AD, const std::string& ITPOV, const std::string& E,
                        const std::string& FVP) {

@@ -83,20 +83,8 @@ TEST(SurfaceTable, HeadingIsTenLinesAndTheBottomFollowsDirectly) {
     writeSurfaceHeading(report);
     writeSurfaceBottom(report);
   }
-  const std::string m(11, ' ');
-  const std::vector<std::string> expected{
-      m + "ТЕМПЕРАТУРА НА ВНУТРЕННЕЙ ПОВЕРХНОСТИ КОНСТРУКЦИИ В ЗАВИСИМОСТИ ОТ ТОЛЩИНЫ УТЕПЛИТЕЛЯ",
-      m + "ПРЕДЕЛЬНО ДОПУСТИМОЕ ЗНАЧЕНИЕ УПРУГОСТИ ВОДЯНОГО ПАРА НА ВНУТРЕННЕЙ ПОВЕРХНОСТИ",
-      m + "ОТНОСИТЕЛЬНАЯ ВЛАЖНОСТЬ ВОЗДУХА ВБЛИЗИ ПОВЕРХНОСТИ",
-      m + "┌──────────┬───────────┬───────────────────────┬─────────┐",
-      m + "│ТОЛЩИНА   │ТЕМПЕРАТУРА│ПРЕДЕЛЬНО    ДОПУСТИМАЯ│ОТНОСИТ. │",
-      m + "│УТЕПЛИТЕЛЯ│ПОВЕРХНОСТИ│УПРУГОСТЬ ВОДЯНОГО ПАРА│ВЛАЖНОСТЬ│",
-      m + "│ AD, [м]  │  tв,гр.С  │     E=f(tв), Па       │ВБЛИЗИ   │",
-      m + "│          │           │                       │ПОВ-ТИ,  │",
-      m + "│          │           │                       │fв.п,%   │",
-      m + "├──────────┼───────────┼───────────────────────┼─────────┤",
-      m + "└──────────┴───────────┴───────────────────────┴─────────┘",
-  };
+  std::vector<std::string> expected = expectedSurfaceHeading();
+  expected.push_back(expectedSurfaceBottom());
   EXPECT_EQ(reportLines(folder.read("OUT")), expected);
 }
 

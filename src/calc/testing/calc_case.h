@@ -27,6 +27,10 @@ DesignCase roadCase();
 // The same room and region with the given layers (material, thickness) and insulation layer.
 DesignCase caseWithLayers(const std::vector<Layer>& layers, int insulationLayer);
 
+// The ten heading lines of the surface-temperature table and its bottom line, in UTF-8.
+const std::vector<std::string>& expectedSurfaceHeading();
+const std::string& expectedSurfaceBottom();
+
 // The lines of a report in UTF-8; every line must end with CR LF.
 std::vector<std::string> reportLines(const std::string& bytes);
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "console/testing/temp_folder.h"
 
@@ -22,26 +24,33 @@ std::string slurp(const std::string& path) {
 
 }  // namespace
 
-ProcessResult runProgramProcess(const std::string& folder, const std::string& answers) {
+ProcessResult runCommandProcess(const std::vector<std::string>& command,
+                                const std::string& folder, const std::string& input) {
   // The streams stay outside the working folder, which a test may have made unwritable.
   const TempFolder streams;
-  const std::string in = streams.file("answers");
+  const std::string in = streams.file("input");
   const std::string out = streams.file("stdout");
   const std::string err = streams.file("stderr");
-  std::ofstream(in, std::ios::binary) << answers;
+  std::ofstream(in, std::ios::binary) << input;
+  // The argument list is built before the fork: the child only switches and starts.
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) {
+    arguments.push_back(const_cast<char*>(argument.c_str()));
+  }
+  arguments.push_back(nullptr);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
-    const int input = ::open(in.c_str(), O_RDONLY);
+    const int standardInput = ::open(in.c_str(), O_RDONLY);
     const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (input < 0 || output < 0 || errors < 0) _exit(126);
-    dup2(input, STDIN_FILENO);
+    if (standardInput < 0 || output < 0 || errors < 0) _exit(126);
+    dup2(standardInput, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(errors, STDERR_FILENO);
     setenv("LC_ALL", "C.UTF-8", 1);
-    execl(VARMIKON_BINARY, "varmikon", static_cast<char*>(nullptr));
+    execvp(arguments[0], arguments.data());
     _exit(127);
   }
   int status = 0;
@@ -51,6 +60,15 @@ ProcessResult runProgramProcess(const std::string& folder, const std::string& an
   result.output = slurp(out);
   result.errors = slurp(err);
   return result;
+}
+
+ProcessResult runProgramProcess(const std::string& program, const std::string& folder,
+                                const std::string& answers) {
+  return runCommandProcess({program}, folder, answers);
+}
+
+ProcessResult runProgramProcess(const std::string& folder, const std::string& answers) {
+  return runProgramProcess(VARMIKON_BINARY, folder, answers);
 }
 
 void copyShippedData(const std::string& folder) {

@@ -1,8 +1,9 @@
 #pragma once
-// Runs the built program as a process on piped answers, in a working folder, and keeps
-// what it printed and how it ended.
+// Runs the built program, or another command, as a process on piped input in a working
+// folder, and keeps what it printed and how it ended.
 
 #include <string>
+#include <vector>
 
 namespace varmikon {
 
@@ -12,8 +13,18 @@ struct ProcessResult {
   std::string errors;     // standard error
 };
 
-// Runs the program in `folder` with `answers` on standard input (UTF-8 lines).
+// Runs the built program in `folder` with `answers` on standard input (UTF-8 lines).
 ProcessResult runProgramProcess(const std::string& folder, const std::string& answers);
+
+// Runs the program at `program` (an installed copy, say) the same way.
+ProcessResult runProgramProcess(const std::string& program, const std::string& folder,
+                                const std::string& answers);
+
+// Runs a command, the program first and then its arguments, in `folder` with `input` on
+// standard input and a UTF-8 locale. A program named without a slash is looked up on PATH;
+// one that cannot be started ends with status 127.
+ProcessResult runCommandProcess(const std::vector<std::string>& command,
+                                const std::string& folder, const std::string& input);
 
 // Copies the shipped data files (BASE1 ... BASE30) into the folder.
 void copyShippedData(const std::string& folder);

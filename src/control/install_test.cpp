@@ -1,0 +1,153 @@
+// `cmake --install` into a fresh prefix: the program, its data files and the example answer
+// files in place with their bytes kept, a manual page that names where they went, and an
+// installed copy that runs an example on the installed data.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "console/cp866.h"
+#include "console/testing/temp_folder.h"
+#include "control/testing/process_run.h"
+
+namespace varmikon {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kDataFiles[] = {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> fileNames(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The example answer files and their notes, as the sources hold them.
+std::set<std::string> shippedExamples() {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(VARMIKON_EXAMPLES_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".txt" || name == "README.md") names.insert(name);
+  }
+  return names;
+}
+
+// A path as the page's roff source writes it: each hyphen escaped, so it prints as typed.
+std::string roffText(std::string text) {
+  for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 2)) {
+    text.insert(at, "\\");
+  }
+  return text;
+}
+
+// A report line with the line ends around it.
+std::string reportLine(const std::string& utf8) { return "\r\n" + cp(utf8) + "\r\n"; }
+
+// The build installed into a prefix of its own, one for each test.
+class InstalledCopy : public testing::Test {
+ protected:
+  void SetUp() override {
+    const ProcessResult install = runCommandProcess(
+        {VARMIKON_CMAKE_COMMAND, "--install", VARMIKON_BUILD_DIR, "--prefix", prefix_.path()},
+        prefix_.path(), "");
+    ASSERT_EQ(install.status, 0) << install.output << install.errors;
+  }
+
+  std::string installed(const std::string& relative) const { return prefix_.file(relative); }
+  std::string dataFolder() const { return installed("share/varmikon"); }
+  std::string examplesFolder() const { return installed("share/doc/varmikon/examples"); }
+  std::string manualPage() const { return installed("share/man/man1/varmikon.1"); }
+
+ private:
+  const TempFolder prefix_;
+};
+
+TEST_F(InstalledCopy, PutsOnlyTheProgramInBin) {
+  EXPECT_EQ(fileNames(installed("bin")), std::set<std::string>{"varmikon"});
+  EXPECT_NE(fs::status(installed("bin/varmikon")).permissions() & fs::perms::owner_exec,
+            fs::perms::none);
+}
+
+TEST_F(InstalledCopy, KeepsTheDataFilesAndTheirNotesByteForByte) {
+  std::set<std::string> expected(std::begin(kDataFiles), std::end(kDataFiles));
+  expected.insert("README.md");
+  EXPECT_EQ(fileNames(dataFolder()), expected);
+  for (const std::string& name : expected) {
+    const std::string shipped = slurp(std::string(VARMIKON_DATA_DIR) + "/" + name);
+    ASSERT_FALSE(shipped.empty()) << name;
+    EXPECT_TRUE(slurp(dataFolder() + "/" + name) == shipped) << name << " differs from data/";
+  }
+}
+
+TEST_F(InstalledCopy, InstallsEveryExampleWithItsNotes) {
+  const std::set<std::string> shipped = shippedExamples();
+  ASSERT_EQ(shipped.count("moscow-brick-wall.txt"), 1u);
+  EXPECT_EQ(fileNames(examplesFolder()), shipped);
+  for (const std::string& name : shipped) {
+    EXPECT_TRUE(slurp(examplesFolder() + "/" + name) ==
+                slurp(std::string(VARMIKON_EXAMPLES_DIR) + "/" + name))
+        << name << " differs from examples/";
+  }
+}
+
+TEST_F(InstalledCopy, ManualPageNamesTheInstalledFolders) {
+  const std::string page = slurp(manualPage());
+  ASSERT_FALSE(page.empty());
+  EXPECT_NE(page.find("cp " + roffText(dataFolder()) + "/BASE* ."), std::string::npos) << page;
+  EXPECT_NE(page.find("varmikon < " + roffText(examplesFolder()) + "/moscow\\-brick\\-wall.txt"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find('@'), std::string::npos) << "a folder left unfilled:\n" << page;
+}
+
+TEST_F(InstalledCopy, ManualPageRendersWithoutWarnings) {
+  // -k reads the page as UTF-8; -P-cbou asks for plain text without bold or underlining.
+  const ProcessResult render = runCommandProcess(
+      {"groff", "-k", "-man", "-Tutf8", "-ww", "-P-cbou", manualPage()}, installed(""), "");
+  if (render.status == 127) GTEST_SKIP() << "groff is not installed";
+  ASSERT_EQ(render.status, 0) << render.errors;
+  EXPECT_EQ(render.errors, "");
+  // The commands print as typed, so they work when copied from the page.
+  EXPECT_NE(render.output.find("cp " + dataFolder() + "/BASE* ."), std::string::npos)
+      << render.output;
+  EXPECT_NE(render.output.find("varmikon < " + examplesFolder() + "/moscow-brick-wall.txt"),
+            std::string::npos)
+      << render.output;
+  EXPECT_NE(render.output.find("iconv -f CP866 -t UTF-8 OUT"), std::string::npos)
+      << render.output;
+  EXPECT_NE(render.output.find("НАЖМИТЕ ENTER"), std::string::npos) << render.output;
+}
+
+TEST_F(InstalledCopy, RunsAnInstalledExampleOnTheInstalledData) {
+  const TempFolder work;
+  for (const char* name : kDataFiles) {
+    fs::copy_file(dataFolder() + "/" + name, work.file(name));
+  }
+  const ProcessResult run = runProgramProcess(
+      installed("bin/varmikon"), work.path(), slurp(examplesFolder() + "/moscow-brick-wall.txt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  const std::string report = work.read("OUT");
+  // Moscow, TN -26, a living room of 18 °C, a wall with DT 4: RTR = 44 / (8.7 * 4) = 1.2644.
+  EXPECT_NE(report.find(reportLine(
+                "           ТРЕБУЕМОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ RTR =  1.264(м.кв С)/Вт")),
+            std::string::npos);
+  // TOT -3.6, ZOT 213: GSOT = (18 + 3.6) * 213 = 4600.8, cut to 4600.
+  EXPECT_NE(report.find(reportLine("           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 4600")),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace varmikon

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "calc/testing/calc_case.h"
 #include "console/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 
@@ -70,29 +70,22 @@ std::string slurp(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> reportLines(const std::string& report) {
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < report.size();) {
-    const size_t end = report.find("\r\n", start);
-    lines.push_back(report.substr(start, end - start));
-    start = end == std::string::npos ? report.size() : end + 2;
-  }
-  return lines;
-}
-
 bool holdsLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The thickness field of a layer's row in the layer table of the results: 11 blanks, the
-// bar, two blanks, the layer number, the name in 37 columns, the bar, and F5.2 at 61-65.
+// The thickness field of a layer's row in the layer table of the results: the row ends with
+// the thickness in F5.2, three blanks and the bar.
 std::string layerThickness(const std::vector<std::string>& lines, int layer) {
-  const std::string head = cp("           ├──────┴");
-  const auto table = std::find_if(lines.begin(), lines.end(),
-                                  [&](const std::string& line) { return line.rfind(head, 0) == 0; });
-  const std::string row = cp("           │  ") + std::to_string(layer) + "  ";
+  const auto table = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("           ├──────┴", 0) == 0;
+  });
+  const std::string row = "           │  " + std::to_string(layer) + "  ";
+  const std::string end = "   │";
   for (auto line = table; line != lines.end(); ++line) {
-    if (line->rfind(row, 0) == 0 && line->size() >= 65) return line->substr(60, 5);
+    if (line->rfind(row, 0) == 0 && line->size() >= row.size() + 5 + end.size()) {
+      return line->substr(line->size() - end.size() - 5, 5);
+    }
   }
   return "(no row for the layer)";
 }
@@ -112,16 +105,16 @@ TEST_P(Example, ReportHoldsTheHandWorkedResults) {
 
   const std::vector<std::string> lines = reportLines(folder.read("OUT"));
   EXPECT_EQ(layerThickness(lines, example.insulationLayer), std::string(example.AD));
-  EXPECT_TRUE(holdsLine(lines, cp("           ТРЕБУЕМОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ RTR =") +
-                                   example.RTR + cp("(м.кв С)/Вт")));
-  EXPECT_TRUE(holdsLine(lines, cp("           R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =") +
-                                   example.RK + cp("(м.кв С)/Вт")));
-  EXPECT_TRUE(holdsLine(lines, cp("           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=") +
-                                   example.GSOT));
-  EXPECT_TRUE(holdsLine(lines, cp("           Rэк =") + example.REK + cp(" [(м.кв С)/Вт]")));
+  EXPECT_TRUE(holdsLine(lines, "           ТРЕБУЕМОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ RTR =" +
+                                   std::string(example.RTR) + "(м.кв С)/Вт"));
+  EXPECT_TRUE(holdsLine(lines, "           R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =" +
+                                   std::string(example.RK) + "(м.кв С)/Вт"));
+  EXPECT_TRUE(holdsLine(lines, "           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=" +
+                                   std::string(example.GSOT)));
+  EXPECT_TRUE(holdsLine(lines, "           Rэк =" + std::string(example.REK) + " [(м.кв С)/Вт]"));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(),
-            cp("           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=") + example.ADU + cp(" [м]"));
+  EXPECT_EQ(lines.back(), "           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=" +
+                              std::string(example.ADU) + " [м]");
 }
 
 std::string exampleName(const testing::TestParamInfo<WorkedExample>& info) {

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,11 +63,6 @@ const WorkedExample kExamples[] = {
     {"irkutsk-office-aerated-concrete-wall.txt", 1, "  .28", "  1.405", "  1.433", " 6455", "  1.800", "  .36"},
 };
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool holdsLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -99,7 +92,7 @@ TEST_P(Example, ReportHoldsTheHandWorkedResults) {
   const TempFolder folder;
   copyShippedData(folder.path());
   const ProcessResult result = runProgramProcess(
-      folder.path(), slurp(std::string(VARMIKON_EXAMPLES_DIR) + "/" + example.file));
+      folder.path(), readWholeFile(std::string(VARMIKON_EXAMPLES_DIR) + "/" + example.file));
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(result.errors, "");
 

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -20,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kDataFiles[] = {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"};
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::set<std::string> fileNames(const std::string& folder) {
   std::set<std::string> names;
@@ -85,9 +78,10 @@ TEST_F(InstalledCopy, KeepsTheDataFilesAndTheirNotesByteForByte) {
   expected.insert("README.md");
   EXPECT_EQ(fileNames(dataFolder()), expected);
   for (const std::string& name : expected) {
-    const std::string shipped = slurp(std::string(VARMIKON_DATA_DIR) + "/" + name);
+    const std::string shipped = readWholeFile(std::string(VARMIKON_DATA_DIR) + "/" + name);
     ASSERT_FALSE(shipped.empty()) << name;
-    EXPECT_TRUE(slurp(dataFolder() + "/" + name) == shipped) << name << " differs from data/";
+    EXPECT_TRUE(readWholeFile(dataFolder() + "/" + name) == shipped)
+        << name << " differs from data/";
   }
 }
 
@@ -96,14 +90,14 @@ TEST_F(InstalledCopy, InstallsEveryExampleWithItsNotes) {
   ASSERT_EQ(shipped.count("moscow-brick-wall.txt"), 1u);
   EXPECT_EQ(fileNames(examplesFolder()), shipped);
   for (const std::string& name : shipped) {
-    EXPECT_TRUE(slurp(examplesFolder() + "/" + name) ==
-                slurp(std::string(VARMIKON_EXAMPLES_DIR) + "/" + name))
+    EXPECT_TRUE(readWholeFile(examplesFolder() + "/" + name) ==
+                readWholeFile(std::string(VARMIKON_EXAMPLES_DIR) + "/" + name))
         << name << " differs from examples/";
   }
 }
 
 TEST_F(InstalledCopy, ManualPageNamesTheInstalledFolders) {
-  const std::string page = slurp(manualPage());
+  const std::string page = readWholeFile(manualPage());
   ASSERT_FALSE(page.empty());
   EXPECT_NE(page.find("cp " + roffText(dataFolder()) + "/BASE* ."), std::string::npos) << page;
   EXPECT_NE(page.find("varmikon < " + roffText(examplesFolder()) + "/moscow\\-brick\\-wall.txt"),
@@ -135,8 +129,9 @@ TEST_F(InstalledCopy, RunsAnInstalledExampleOnTheInstalledData) {
   for (const char* name : kDataFiles) {
     fs::copy_file(dataFolder() + "/" + name, work.file(name));
   }
-  const ProcessResult run = runProgramProcess(
-      installed("bin/varmikon"), work.path(), slurp(examplesFolder() + "/moscow-brick-wall.txt"));
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   const std::string report = work.read("OUT");

@@ -28,13 +28,15 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
   out << bytes;
 }
 
-std::string TempFolder::read(const std::string& name) const {
-  std::ifstream in(file(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string TempFolder::read(const std::string& name) const { return readWholeFile(file(name)); }
 
 bool TempFolder::exists(const std::string& name) const {
   return std::filesystem::exists(file(name));
+}
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string crlfLines(const std::initializer_list<std::string>& lines) {

@@ -24,6 +24,9 @@ class TempFolder {
   std::string path_;
 };
 
+// The bytes of any file; empty if it does not exist.
+std::string readWholeFile(const std::string& path);
+
 // Lines (code page 866) joined with CR LF after each, as a report holds them.
 std::string crlfLines(const std::initializer_list<std::string>& lines);
 

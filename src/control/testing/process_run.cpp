@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,14 +14,6 @@
 #include "console/testing/temp_folder.h"
 
 namespace varmikon {
-namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 ProcessResult runCommandProcess(const std::vector<std::string>& command,
                                 const std::string& folder, const std::string& input) {
@@ -57,8 +48,8 @@ ProcessResult runCommandProcess(const std::vector<std::string>& command,
   waitpid(child, &status, 0);
   ProcessResult result;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.output = slurp(out);
-  result.errors = slurp(err);
+  result.output = readWholeFile(out);
+  result.errors = readWholeFile(err);
   return result;
 }
 

@@ -4,8 +4,22 @@
 #include "files/report_file.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
+#include "notation/line_format.h"
 
 namespace varmikon {
+
+// "N" is Latin.
+inline const LineFormat kLayerTableHead(R"(
+  11X, "┌──────┬─────────────────────────────────────┬───────────┐", /,
+  11X, "│N СЛОЯ│  НАИМЕНОВАНИЕ МАТЕРИАЛА             │ТОЛЩИНА,[м]│", /,
+  11X, "├──────┴─────────────────────────────────────┼───────────┤")");
+
+inline const LineFormat kLayerTableCaption("10X, A80");
+
+// A tenth layer does not fit its I1 field and shows as "*".
+inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")");
+
+inline const LineFormat kLayerTableBottom(R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
 
 // Head, one row per layer with its caption where it has one, bottom and one empty line.
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,

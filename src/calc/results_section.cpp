@@ -1,46 +1,7 @@
 #include "calc/results_section.h"
 
 namespace varmikon {
-namespace {
-
-// The banner text ends with one blank.
-const LineFormat kBanner(
-    R"(/, /, 10X, "▄▄▄▄▄▄▄▄▄▄▄▄▄▄  РЕЗУЛЬТАТЫ РАСЧЕТА  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄ ", /, /)");
-
-// "I" and "R" are Latin.
-const LineFormat kSanitaryHeading(R"(
-  11X, "I. R ОГРАЖДАЮЩЕЙ КОНСТРУКЦИИ", /,
-  11X, "   ПО САНИТАРНО-ГИГИЕНИЧЕСКИМ ТРЕБОВАНИЯМ", /,
-  11X, "-----------------------------------------", /)");
-
-// "RTR", "RK", "R", "TN" and the "C" of " C" are Latin.
-const LineFormat kSanitaryResults(R"(
-  11X, "ТРЕБУЕМОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ RTR =", F7.3, "(м.кв С)/Вт", /,
-  11X, "R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =", F7.3, "(м.кв С)/Вт", /,
-  11X, "РАСЧЕТНАЯ ТЕМПЕРАТУРА НАРУЖНОГО ВОЗДУХА  TN =", F5.1, " C")");
-
-const LineFormat kEconomicHeading(R"(/, /,
-  10X, "II.R ОГРАЖДАЮЩЕЙ КОНСТРУКЦИИ ЭКОНОМИЧЕСКИ ЦЕЛЕСООБРАЗНОЕ", /,
-  10X, "   -----------------------------------------------------", /, /)");
-
-const LineFormat kHeatingPeriod(R"(
-  11X, "ПРОДОЛЖИТЕЛЬНОСТЬ ОТОПИТЕЛЬНОГО ПЕРИОДА ZOT=", I4, 1X, "[сут]", /,
-  11X, "ТЕМПЕРАТУРА ОТОПИТЕЛЬНОГО ПЕРИОДА TOT=", F5.1, "[гр.С]")");
-
-const LineFormat kDegreeDays(R"(11X, "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=", I5)");
-
-// The "R" of "Rэк" is Latin, "эк" Cyrillic.
-const LineFormat kEconomicResistance(R"f(
-  11X, "ПРИВЕДЕННОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ КОНСТРУКЦИИ", /,
-  11X, "(ЭКОНОМИЧЕСКИ ЦЕЛЕСООБРАЗНОЕ)", /,
-  11X, "Rэк =", F7.3, " [(м.кв С)/Вт]", /)f");
-
-const LineFormat kRecommendedThickness(
-    R"(11X, "РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=", F5.2, " [м]")");
-
-}  // namespace
-
-void writeResultsBanner(ReportFile& report) { report.writeLines(kBanner); }
+void writeResultsBanner(ReportFile& report) { report.writeLines(kResultsBanner); }
 
 void writeSanitaryHeading(ReportFile& report) { report.writeLines(kSanitaryHeading); }
 

@@ -8,24 +8,6 @@
 namespace varmikon {
 namespace {
 
-const LineFormat kHeading(R"(
-  11X, "ТЕМПЕРАТУРА НА ВНУТРЕННЕЙ ПОВЕРХНОСТИ КОНСТРУКЦИИ",
-    1X, "В ЗАВИСИМОСТИ ОТ ТОЛЩИНЫ УТЕПЛИТЕЛЯ", /,
-  11X, "ПРЕДЕЛЬНО ДОПУСТИМОЕ ЗНАЧЕНИЕ УПРУГОСТИ ВОДЯНОГО ПАРА", 1X, "НА ВНУТРЕННЕЙ ПОВЕРХНОСТИ", /,
-  11X, "ОТНОСИТЕЛЬНАЯ ВЛАЖНОСТЬ ВОЗДУХА ВБЛИЗИ ПОВЕРХНОСТИ", /,
-  11X, "┌──────────┬───────────┬───────────────────────┬─────────┐", /,
-  11X, "│ТОЛЩИНА   │ТЕМПЕРАТУРА│ПРЕДЕЛЬНО    ДОПУСТИМАЯ│ОТНОСИТ. │", /,
-  11X, "│УТЕПЛИТЕЛЯ│ПОВЕРХНОСТИ│УПРУГОСТЬ ВОДЯНОГО ПАРА│ВЛАЖНОСТЬ│", /,
-  11X, "│ AD, [м]  │  tв,гр.С  │     E=f(tв), Па       │ВБЛИЗИ   │", /,
-  11X, "│          │           │                       │ПОВ-ТИ,  │", /,
-  11X, "│          │           │                       │fв.п,%   │", /,
-  11X, "├──────────┼───────────┼───────────────────────┼─────────┤")");
-
-const LineFormat kRow(
-    R"(11X, "│", 2X, F5.2, 3X, "│", 5X, I2, 4X, "│", 9X, F5.0, 9X, "│", 4X, F3.0, 2X, "│")");
-
-const LineFormat kBottom(R"(11X, "└──────────┴───────────┴───────────────────────┴─────────┘")");
-
 // Cut toward zero: 17.9 gives 17. A construction of almost no resistance (a negative
 // thickness typed for a layer) can give a surface temperature beyond the whole numbers, or
 // none at all; it is held at the largest whole number, or 0.
@@ -47,13 +29,13 @@ SurfaceRow surfaceRowFor(float TPOV, const Room& room) {
   return row;
 }
 
-void writeSurfaceHeading(ReportFile& report) { report.writeLines(kHeading); }
+void writeSurfaceHeading(ReportFile& report) { report.writeLines(kSurfaceHeading); }
 
 void writeSurfaceRow(ReportFile& report, float AD, float TPOV, const Room& room) {
   const SurfaceRow row = surfaceRowFor(TPOV, room);
-  report.writeLines(kRow, {AD, row.ITPOV, row.E, row.FVP});
+  report.writeLines(kSurfaceRow, {AD, row.ITPOV, row.E, row.FVP});
 }
 
-void writeSurfaceBottom(ReportFile& report) { report.writeLines(kBottom); }
+void writeSurfaceBottom(ReportFile& report) { report.writeLines(kSurfaceBottom); }
 
 }  // namespace varmikon

@@ -21,8 +21,6 @@ const LineFormat kTitleHeading(R"(/, /, /, /, 12X, " ВАШЕ ЗАДАНИЕ:", 
 // The blank is the carriage control, so the title fills columns 1 to 80.
 const LineFormat kTitleEcho(R"(1X, A80)");
 
-const LineFormat kReportLine(R"(10X, A80)");
-
 // The white-on-red bar that opens the input part of the dialog.
 void showStartBar(Console& console) {
   console.setBackColor(4);
@@ -49,11 +47,11 @@ void identifyStudent(DesignCase& designCase, Console& console, ReportFile& repor
   console.writeLines(kStudentPrompt);
   designCase.studentLine = console.readTextLine(80);
   // The student line goes in at once; only the accepted title follows it.
-  report.writeLines(kReportLine, {designCase.studentLine});
+  report.writeLines(kIdentificationReportLine, {designCase.studentLine});
   do {
     askTitle(designCase, console);
   } while (console.askChange() != 0);
-  report.writeLines(kReportLine, {designCase.assignmentTitle});
+  report.writeLines(kIdentificationReportLine, {designCase.assignmentTitle});
 }
 
 }  // namespace varmikon

@@ -4,8 +4,12 @@
 #include "screen/console.h"
 #include "files/report_file.h"
 #include "model/design_case.h"
+#include "notation/line_format.h"
 
 namespace varmikon {
+
+// The student line and the title in the report.
+inline const LineFormat kIdentificationReportLine(R"(10X, A80)");
 
 void identifyStudent(DesignCase& designCase, Console& console, ReportFile& report);
 

@@ -35,15 +35,6 @@ const LineFormat kPropertiesRow(R"(2X, I2, 2X, A37, 2X, F5.0, 3X, F6.2, 9X, F6.2
 const LineFormat kWhichLayer(
     R"(/, 10X, "*?* КАКОЙ МАТЕРИАЛ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР СЛОЯ")");
 
-const LineFormat kReportZone(R"(/, 12X, "ЗОНА ВЛАЖНОСТИ - ", I1, " - ", A15)");
-const LineFormat kReportRegime(R"(12X, "ВЛАЖНОСТНЫЙ РЕЖИМ ПОМЕЩЕНИЯ - ", I1, " - ", A15)");
-const LineFormat kReportConditions(R"(12X, "УСЛОВИЯ ЭКСПЛУАТАЦИИ - ", A2)");
-const LineFormat kReportTemplateLine(R"(10X, A80)");
-const LineFormat kReportRow(R"(11X, "│", 1X, I2, 1X, "│", A36, "│", 2X, F5.0, 1X, "│", 2X, F6.3, 3X,
-  "│", 4X, F6.3, 4X, "│")");
-
-constexpr int kTemplateHeadLines = 7;
-
 // Step 1: the number of layers and which of them is the insulation.
 void askLayerCount(DesignCase& designCase, Console& console) {
   do {
@@ -125,10 +116,10 @@ void writeMaterialRows(const DesignCase& designCase, const MaterialTable& materi
   for (std::int32_t i = 1; i <= designCase.layerCount; ++i) {
     const std::int32_t m = designCase.layer(i).materialNo;
     if (const int group = reportCaptionGroup(m); group != 0) {
-      report.writeLines(kReportTemplateLine, {materials.caption(group)});
+      report.writeLines(kMaterialsTemplateLine, {materials.caption(group)});
     }
     const Material& material = materials.at(m);
-    report.writeLines(kReportRow, {i, material.name, material.density,
+    report.writeLines(kMaterialReportRow, {i, material.name, material.density,
                                    conductivityUnder(material, designCase.conditions),
                                    assimilationUnder(material, designCase.conditions)});
   }
@@ -139,11 +130,11 @@ void writeMaterialsSection(const DesignCase& designCase, const MaterialTable& ma
                            ReportFile& report, DataFiles& files) {
   const std::int16_t zone = designCase.region.humidityZone;
   const std::int16_t regime = designCase.room.humidityRegime;
-  report.writeLines(kReportZone, {zone, zoneText(zone)});
-  report.writeLines(kReportRegime, {regime, regimeText(regime)});
-  report.writeLines(kReportConditions, {designCase.conditions.letter});
-  ReportTemplate frame(files, "BASE30", 80);
-  frame.copyLines(report, kTemplateHeadLines);
+  report.writeLines(kZoneReportLine, {zone, zoneText(zone)});
+  report.writeLines(kRegimeReportLine, {regime, regimeText(regime)});
+  report.writeLines(kConditionsReportLine, {designCase.conditions.letter});
+  ReportTemplate frame(files, "BASE30", kMaterialsTemplateWidth);
+  frame.copyLines(report, kMaterialsTemplateHeadLines);
   writeMaterialRows(designCase, materials, report);
   frame.copyLines(report);
 }

@@ -9,11 +9,6 @@ namespace {
 const LineFormat kPrompt(R"(18X, " *?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")");
 const LineFormat kEcho(R"(/, /, /, /, /, /, /, /, /, 16X, " РАЙОН СТРОИТЕЛЬСТВА - ГОРОД  ", A21)");
 
-const LineFormat kRegionRow(R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "│", F5.1, "│", F5.1,
-  "│", 1X, I3, 2X, "│", 4X, I1, 4X, "│")");
-
-constexpr int kHeadingLines = 15;
-
 // One pass: the list read afresh, the number asked and the city echoed.
 std::int32_t askRegion(RegionTable& regions, Console& console, DataFiles& files,
                        std::int32_t previous) {
@@ -29,9 +24,9 @@ std::int32_t askRegion(RegionTable& regions, Console& console, DataFiles& files,
 
 // The region table of the report: the template's head, the region's row, its closing line.
 void writeRegionSection(const Region& region, ReportFile& report, DataFiles& files) {
-  ReportTemplate frame(files, "BASE10", 72);
-  frame.copyLines(report, kHeadingLines);
-  report.writeLines(kRegionRow, {region.name, region.outdoorValue1, region.outdoorValue2,
+  ReportTemplate frame(files, "BASE10", kRegionTemplateWidth);
+  frame.copyLines(report, kRegionTemplateHeadLines);
+  report.writeLines(kRegionReportRow, {region.name, region.outdoorValue1, region.outdoorValue2,
                                  region.designOutdoorTemp, region.heatingPeriodTemp,
                                  region.heatingPeriodDays, region.humidityZone});
   frame.copyLines(report);

@@ -34,6 +34,9 @@ class MaterialTable {
                                        std::string(80, ' ')};
 };
 
+// Reads BASE3 afresh into the table without showing it.
+void readMaterials(MaterialTable& table, DataFiles& files);
+
 // Reads BASE3 afresh into the table and shows the materials list in four pages.
 void loadMaterials(MaterialTable& table, Console& console, DataFiles& files);
 

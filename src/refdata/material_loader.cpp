@@ -46,17 +46,17 @@ void readGroup(DataFile& file, const FileGroup& group, MaterialTable& table) {
   }
 }
 
-void readMaterialFile(MaterialTable& table, DataFiles& files) {
+}  // namespace
+
+void readMaterials(MaterialTable& table, DataFiles& files) {
   DataFile& file = files.open("BASE3");
   for (int i = 0; i < kHeadLines; ++i) file.readLine();
   for (const FileGroup& group : kGroups) readGroup(file, group, table);
   files.close();
 }
 
-}  // namespace
-
 void loadMaterials(MaterialTable& table, Console& console, DataFiles& files) {
-  readMaterialFile(table, files);
+  readMaterials(table, files);
   showMaterialList(table, console);
 }
 

@@ -32,6 +32,9 @@ class RegionTable {
   std::array<Region, kCount> records_{};
 };
 
+// Reads BASE1 afresh into the table without showing it.
+void readRegions(RegionTable& table, DataFiles& files);
+
 // Reads BASE1 afresh into the table and shows the list of cities with its pause.
 void loadRegions(RegionTable& table, Console& console, DataFiles& files);
 

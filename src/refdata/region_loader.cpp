@@ -27,13 +27,6 @@ void readRegion(DataFile& file, Region& region) {
                               FieldTarget(region.humidityZone), FieldTarget(region.extraCode)});
 }
 
-void readRegionFile(RegionTable& table, DataFiles& files) {
-  DataFile& file = files.open("BASE1");
-  for (int i = 0; i < kHeadingLines; ++i) file.readLine();
-  for (int number = 1; number <= RegionTable::kCount; ++number) readRegion(file, table.at(number));
-  files.close();
-}
-
 void showRegionList(const RegionTable& table, Console& console) {
   console.writeLines(kListHeading);
   std::vector<FieldValue> names;
@@ -47,8 +40,15 @@ void showRegionList(const RegionTable& table, Console& console) {
 
 }  // namespace
 
+void readRegions(RegionTable& table, DataFiles& files) {
+  DataFile& file = files.open("BASE1");
+  for (int i = 0; i < kHeadingLines; ++i) file.readLine();
+  for (int number = 1; number <= RegionTable::kCount; ++number) readRegion(file, table.at(number));
+  files.close();
+}
+
 void loadRegions(RegionTable& table, Console& console, DataFiles& files) {
-  readRegionFile(table, files);
+  readRegions(table, files);
   showRegionList(table, console);
 }
 

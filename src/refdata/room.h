@@ -35,6 +35,9 @@ class RoomTable {
 // 1 for rooms 1 to 8, 2 for rooms 9 to 15, 3 for rooms 16 to 28.
 inline int roomGroupOf(int roomNumber) { return roomNumber <= 8 ? 1 : roomNumber <= 15 ? 2 : 3; }
 
+// Reads BASE2 afresh into the table without showing it.
+void readRooms(RoomTable& table, DataFiles& files);
+
 // Reads BASE2 afresh into the table and shows the list of rooms with its pause.
 void loadRooms(RoomTable& table, Console& console, DataFiles& files);
 

@@ -23,13 +23,6 @@ void readRoom(DataFile& file, Room& room) {
                               FieldTarget(room.humidityRegime), FieldTarget(room.vapourPressure)});
 }
 
-void readRoomFile(RoomTable& table, DataFiles& files) {
-  DataFile& file = files.open("BASE2");
-  for (int i = 0; i < kHeadingLines; ++i) file.readLine();
-  for (int number = 1; number <= RoomTable::kCount; ++number) readRoom(file, table.at(number));
-  files.close();
-}
-
 void showRoomList(const RoomTable& table, Console& console) {
   console.writeLines(kListHeading);
   std::vector<FieldValue> names;
@@ -43,8 +36,15 @@ void showRoomList(const RoomTable& table, Console& console) {
 
 }  // namespace
 
+void readRooms(RoomTable& table, DataFiles& files) {
+  DataFile& file = files.open("BASE2");
+  for (int i = 0; i < kHeadingLines; ++i) file.readLine();
+  for (int number = 1; number <= RoomTable::kCount; ++number) readRoom(file, table.at(number));
+  files.close();
+}
+
 void loadRooms(RoomTable& table, Console& console, DataFiles& files) {
-  readRoomFile(table, files);
+  readRooms(table, files);
   showRoomList(table, console);
 }
 

@@ -1,0 +1,262 @@
+#include "check/check_command.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "check/check_options.h"
+#include "check/class_replay.h"
+#include "check/csv_writer.h"
+#include "check/program_run.h"
+#include "check/reference_data.h"
+#include "check/report_check.h"
+#include "check/report_reader.h"
+#include "check/verdict_line.h"
+#include "codepage/cp866.h"
+
+namespace varmikon {
+namespace {
+
+constexpr const char* kVersionLine = "varmikon-check 1.0\n";
+
+constexpr const char* kHelp = R"(Применение:
+  varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] ОТЧЕТ...
+  varmikon-check --answers ПАПКА [--data ПАПКА] [--csv ФАЙЛ]
+
+Проверяет сданные отчеты OUT программы VARMIKON: пересчитывает результаты по
+исходным данным самого отчета и сверяет строки города, помещения и материалов
+с файлами BASE1-BASE3. С --answers прогоняет каждый файл ответов ИМЯ.txt папки
+группы через программу во временной папке и сравнивает отчет с ИМЯ.OUT или
+ИМЯ/OUT рядом с ним.
+
+  --data ПАПКА   файлы данных BASE1 ... BASE30 (иначе рабочая папка, иначе
+                 установленные вместе с программой)
+  --csv ФАЙЛ     таблица для журнала: строка на отчет, UTF-8
+  -v             все расхождения, а не только первое
+  --help         эта справка
+  --version      версия
+
+Код выхода: 0 - все отчеты согласованы и полны, 1 - есть иные, 2 - файл не
+отчет программы или не читается, ошибка в командной строке.
+)";
+
+// Output in the user's encoding; texts are code page 866 inside.
+class Printer {
+ public:
+  Printer(const TerminalCodec& codec, std::ostream& out, std::ostream& err)
+      : codec_(codec), out_(out), err_(err) {}
+
+  void line(const std::string& cp866) { out_ << codec_.messageToTerminal(cp866) << '\n'; }
+  void error(const std::string& cp866) {
+    err_ << codec_.messageToTerminal(cp("varmikon-check: ") + cp866) << '\n';
+  }
+  // A file's name as given, for a line in code page 866.
+  std::string name(const std::string& given) const { return codec_.fromTerminal(given); }
+  void text(const std::string& terminalText) { out_ << terminalText; }
+
+ private:
+  const TerminalCodec& codec_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+std::optional<std::string> wholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path)) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool holdsData(const std::string& folder) {
+  return std::filesystem::is_regular_file(std::filesystem::path(folder) / "BASE1");
+}
+
+// --data, else the working folder if it holds the data, else the installed data.
+std::optional<std::string> dataFolderFor(const CheckOptions& options, const CheckSetting& setting) {
+  if (options.dataFolder) return options.dataFolder;
+  if (holdsData(".")) return std::string(".");
+  if (holdsData(setting.installedData)) return setting.installedData;
+  return std::nullopt;
+}
+
+// One checked report with the name it was given by.
+struct CheckedReport {
+  std::string file;
+  ReportCheck check;
+};
+
+// Reports handed in under the same student line: at most one of them is that student's.
+void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& printer) {
+  std::map<std::string, std::vector<CheckedReport*>> byStudent;
+  for (CheckedReport& report : reports) {
+    const std::string student = trimmed(report.check.report.studentLine);
+    if (!student.empty()) byStudent[student].push_back(&report);
+  }
+  for (auto& [student, sharing] : byStudent) {
+    for (size_t i = 0; sharing.size() > 1 && i < sharing.size(); ++i) {
+      const CheckedReport& other = *sharing[i == 0 ? 1 : 0];
+      sharing[i]->check.differences.push_back(
+          {cp("строка студента"), "", cp("та же в ") + printer.name(other.file), true});
+    }
+  }
+}
+
+bool writeCsv(const std::string& path, const std::vector<std::vector<std::string>>& rows) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << csvLine(csvHeader());
+  for (const auto& row : rows) out << csvLine(row);
+  out.close();
+  return static_cast<bool>(out);
+}
+
+int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
+  int status = kAllConsistent;
+  std::optional<ReferenceData> data;
+  if (const auto folder = dataFolderFor(options, setting)) {
+    try {
+      data = readReferenceData(*folder);
+    } catch (const std::exception& failure) {
+      printer.error(printer.name(failure.what()));
+      return kUnreadable;
+    }
+  } else {
+    printer.error(cp("файлы BASE1-BASE3 не найдены: строки данных не сверяются"));
+  }
+  std::vector<CheckedReport> checked;
+  std::vector<std::pair<std::string, std::string>> unreadable;  // file, its line
+  for (const std::string& file : options.reports) {
+    const auto bytes = wholeFile(file);
+    if (!bytes) {
+      unreadable.emplace_back(file, printer.name(file) + cp(": не читается"));
+      continue;
+    }
+    try {
+      checked.push_back({file, checkReport(*bytes, data ? &*data : nullptr)});
+    } catch (const NotAReport& failure) {
+      unreadable.emplace_back(file, printer.name(file) + cp(": не отчет программы VARMIKON (строка ") +
+                                        std::to_string(failure.lineNumber()) + ")");
+    }
+  }
+  markSharedStudentLines(checked, printer);
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& file : options.reports) {
+    const auto bad = std::find_if(unreadable.begin(), unreadable.end(),
+                                  [&](const auto& entry) { return entry.first == file; });
+    if (bad != unreadable.end()) {
+      printer.line(bad->second);
+      status = kUnreadable;
+      continue;
+    }
+    const auto report = std::find_if(checked.begin(), checked.end(),
+                                     [&](const CheckedReport& entry) { return entry.file == file; });
+    const ReportCheck& check = report->check;
+    const std::string verdict = reportVerdict(check.report, check.differences, options.verbose);
+    printer.line(printer.name(file) + ": " + studentOf(check.report) + " - " + verdict);
+    if ((!check.differences.empty() || !check.report.complete()) && status == kAllConsistent) {
+      status = kSomeInconsistent;
+    }
+    rows.push_back(csvRow(file, check.report, check.insulationLayer,
+                          reportVerdict(check.report, check.differences, true)));
+  }
+  if (options.csvFile && !writeCsv(*options.csvFile, rows)) {
+    printer.error(printer.name(*options.csvFile) + cp(": таблица не записана"));
+    return kUnreadable;
+  }
+  return status;
+}
+
+// The verdict of one replayed answer file against the report handed in beside it.
+std::string replayVerdict(const AnswerFile& answers, const ProgramRun& run,
+                          const std::optional<std::string>& handedIn, const ReportCheck* replayed) {
+  if (!answers.handedInReport) {
+    return cp("отчета рядом нет; ") + (replayed ? keyResults(replayed->report, replayed->insulationLayer)
+                                                : cp("прогон не дал отчета"));
+  }
+  if (!handedIn) return cp("отчет рядом не читается");
+  const auto difference = firstDifferingLine(*handedIn, run.report);
+  if (!difference) return cp("совпадает");
+  return cp("не совпадает: строка ") + std::to_string(difference->lineNumber) + cp(": в отчете \"") +
+         trimmed(difference->handedIn) + cp("\", при повторе \"") + trimmed(difference->replayed) + "\"";
+}
+
+int replayClass(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
+  const auto folder = dataFolderFor(options, setting);
+  if (!folder) {
+    printer.error(cp("файлы данных не найдены: укажите --data"));
+    return kUnreadable;
+  }
+  for (const char* name : kDataFileNames) {
+    if (!std::filesystem::is_regular_file(std::filesystem::path(*folder) / name)) {
+      printer.error(printer.name(*folder) + cp(": нет файла ") + name);
+      return kUnreadable;
+    }
+  }
+  std::vector<AnswerFile> files;
+  try {
+    files = answerFilesIn(*options.answersFolder);
+  } catch (const std::exception&) {
+    printer.error(printer.name(*options.answersFolder) + cp(": папка не читается"));
+    return kUnreadable;
+  }
+  int status = kAllConsistent;
+  std::vector<std::vector<std::string>> rows;
+  for (const AnswerFile& answers : files) {
+    ProgramRun run;
+    try {
+      run = runOnAnswers(setting.program, *folder, answers.path);
+    } catch (const std::exception& failure) {
+      printer.error(printer.name(failure.what()));
+      return kUnreadable;
+    }
+    std::optional<ReportCheck> replayed;
+    try {
+      replayed = checkReport(run.report, nullptr);
+    } catch (const NotAReport&) {
+    }
+    const std::optional<std::string> handedIn =
+        answers.handedInReport ? wholeFile(*answers.handedInReport) : std::nullopt;
+    const std::string verdict = replayVerdict(answers, run, handedIn, replayed ? &*replayed : nullptr);
+    const std::string student = replayed ? studentOf(replayed->report) : cp("(нет отчета)");
+    printer.line(printer.name(answers.name) + ": " + student + " - " + verdict);
+    if (!answers.handedInReport || !handedIn || *handedIn != run.report) {
+      status = std::max(status, handedIn || !answers.handedInReport ? kSomeInconsistent : kUnreadable);
+    }
+    rows.push_back(csvRow(answers.name, replayed ? replayed->report : RecordedReport{},
+                          replayed ? replayed->insulationLayer : 0, verdict));
+  }
+  if (options.csvFile && !writeCsv(*options.csvFile, rows)) {
+    printer.error(printer.name(*options.csvFile) + cp(": таблица не записана"));
+    return kUnreadable;
+  }
+  return status;
+}
+
+}  // namespace
+
+int runCheckCommand(std::span<const std::string> arguments, const CheckSetting& setting,
+                    const TerminalCodec& codec, std::ostream& out, std::ostream& err) {
+  Printer printer(codec, out, err);
+  CheckOptions options;
+  try {
+    options = parseCheckOptions(arguments);
+  } catch (const UsageError& failure) {
+    printer.error(cp(failure.what()) + cp(" (справка: varmikon-check --help)"));
+    return kUnreadable;
+  }
+  if (options.help) {
+    printer.text(codec.messageToTerminal(cp(kHelp)));
+    return kAllConsistent;
+  }
+  if (options.version) {
+    printer.text(kVersionLine);
+    return kAllConsistent;
+  }
+  return options.answersFolder ? replayClass(options, setting, printer)
+                               : checkReports(options, setting, printer);
+}
+
+}  // namespace varmikon

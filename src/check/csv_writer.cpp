@@ -1,0 +1,73 @@
+#include "check/csv_writer.h"
+
+#include "check/difference.h"
+#include "check/verdict_line.h"
+#include "codepage/cp866.h"
+
+namespace varmikon {
+namespace {
+
+std::string csvField(std::string_view field) {
+  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string utf8(const std::string& cp866Field) { return cp866ToUtf8(trimmed(cp866Field)); }
+
+// "1 name .25; 2 name .06": the layer table's rows, else the materials without thicknesses.
+std::string layersOf(const RecordedReport& report) {
+  std::string layers;
+  const auto add = [&layers](const std::string& number, const std::string& name,
+                             const std::string& thickness) {
+    if (!layers.empty()) layers += "; ";
+    layers += trimmed(number) + " " + trimmed(name);
+    if (!trimmed(thickness).empty()) layers += " " + trimmed(thickness);
+  };
+  if (!report.layers.empty()) {
+    for (const PrintedLayer& layer : report.layers) add(layer.number, layer.name, layer.thickness);
+  } else {
+    for (const RecordedMaterial& material : report.materials) add(material.number, material.name, "");
+  }
+  return cp866ToUtf8(layers);
+}
+
+}  // namespace
+
+std::vector<std::string> csvHeader() {
+  return {"файл", "студент", "задание", "город", "помещение", "элемент", "слои",
+          "AD", "RTR", "RK", "GSOT", "Rэк", "ADU", "вердикт"};
+}
+
+std::vector<std::string> csvRow(const std::string& file, const RecordedReport& report,
+                                int insulationLayer, const std::string& verdict) {
+  return {file,
+          utf8(report.studentLine),
+          utf8(report.assignmentTitle),
+          utf8(report.cityName),
+          utf8(report.roomName),
+          utf8(report.elementName),
+          layersOf(report),
+          utf8(printedAD(report, insulationLayer)),
+          utf8(report.RTR),
+          utf8(report.RK),
+          utf8(report.GSOT),
+          utf8(report.REK),
+          utf8(report.ADU),
+          cp866ToUtf8(verdict)};
+}
+
+std::string csvLine(const std::vector<std::string>& fields) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += csvField(fields[i]);
+  }
+  return line + "\r\n";
+}
+
+}  // namespace varmikon

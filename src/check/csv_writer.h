@@ -1,0 +1,26 @@
+#pragma once
+// The gradebook table: one row per report or answer file, UTF-8, fields quoted as RFC 4180
+// has them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/recorded_report.h"
+
+namespace varmikon {
+
+// The header row's fields.
+std::vector<std::string> csvHeader();
+
+// The fields of a report's row: the file (as named, in the user's encoding), the student,
+// the title, the city, the room, the element, the layers with their materials and
+// thicknesses, AD, RTR, RK, GSOT, Rэк, ADU and the verdict (code page 866).
+std::vector<std::string> csvRow(const std::string& file, const RecordedReport& report,
+                                int insulationLayer, const std::string& verdict);
+
+// One line of the table: the fields quoted where they hold a comma, a quotation mark or a
+// line end, a quotation mark doubled, and CR LF at the end.
+std::string csvLine(const std::vector<std::string>& fields);
+
+}  // namespace varmikon

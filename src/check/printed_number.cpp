@@ -1,0 +1,22 @@
+#include "check/printed_number.h"
+
+#include <limits>
+
+#include "notation/field_reader.h"
+
+namespace varmikon {
+
+bool isOverflowFill(std::string_view field) {
+  return !field.empty() && field.find_first_not_of('*') == std::string_view::npos;
+}
+
+std::optional<PrintedNumber> readPrintedNumber(std::string_view field, int decimals) {
+  if (isOverflowFill(field)) return PrintedNumber{std::numeric_limits<double>::infinity(), true};
+  // Printed numbers always carry their point, so the decimals only matter for a field that
+  // lost it, which the program never writes.
+  float value = 0;
+  if (!parseRealField(field, decimals, value).empty()) return std::nullopt;
+  return PrintedNumber{double(value), false};
+}
+
+}  // namespace varmikon

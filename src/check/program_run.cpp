@@ -1,0 +1,114 @@
+#include "check/program_run.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+extern char** environ;
+
+namespace varmikon {
+namespace {
+
+std::string wholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A folder of its own under the temporary folder, removed with what it holds.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "varmikon-check-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error(std::string("cannot make a temporary folder: ") + std::strerror(errno));
+    }
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The environment of the run: the user's, with the answers read as UTF-8 as they are
+// written.
+std::vector<std::string> runEnvironment() {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, "LC_ALL=", 7) != 0) environment.emplace_back(*entry);
+  }
+  environment.emplace_back("LC_ALL=C.UTF-8");
+  return environment;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+ProgramRun runOnAnswers(const std::string& program, const std::string& dataFolder,
+                        const std::string& answerFile) {
+  const ScratchFolder folder;
+  for (const char* name : kDataFileNames) {
+    std::filesystem::copy_file(std::filesystem::path(dataFolder) / name, folder.path() / name);
+  }
+  const std::string errorsPath = (folder.path() / ".errors").string();
+  const int input = ::open(answerFile.c_str(), O_RDONLY | O_CLOEXEC);
+  if (input < 0) throw std::runtime_error(answerFile + ": " + std::strerror(errno));
+  // Everything the child needs is made before the fork: it only switches and starts.
+  std::vector<std::string> arguments = {program};
+  std::vector<std::string> environment = runEnvironment();
+  std::vector<char*> argv = pointersTo(arguments);
+  std::vector<char*> envp = pointersTo(environment);
+  const std::string workingFolder = folder.path().string();
+  const pid_t child = fork();
+  if (child < 0) {
+    ::close(input);
+    throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+  }
+  if (child == 0) {
+    const int output = ::open("/dev/null", O_WRONLY);
+    const int errors = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (output < 0 || errors < 0 || chdir(workingFolder.c_str()) != 0) _exit(126);
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    dup2(errors, STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  ::close(input);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ProgramRun run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (run.status == 127 || run.status == 126) {
+    throw std::runtime_error("cannot start " + program);
+  }
+  run.report = wholeFile(folder.path() / "OUT");
+  run.errors = wholeFile(errorsPath);
+  return run;
+}
+
+}  // namespace varmikon

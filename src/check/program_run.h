@@ -1,0 +1,25 @@
+#pragma once
+// One run of the dialog program on an answer file, in a scratch folder of its own.
+
+#include <string>
+
+namespace varmikon {
+
+struct ProgramRun {
+  int status = -1;     // exit status, or 128 + signal
+  std::string report;  // the bytes of OUT, empty if the run wrote none
+  std::string errors;  // what the run wrote on its standard error stream
+};
+
+// Runs `program` with the answer file on its standard input, in a fresh folder holding a
+// copy of the data files of `dataFolder` and nothing else; the folder is removed
+// afterwards. The program is started directly, with no command interpreter, and its
+// standard output is thrown away. Throws std::runtime_error if it cannot be started.
+ProgramRun runOnAnswers(const std::string& program, const std::string& dataFolder,
+                        const std::string& answerFile);
+
+// The data files the program reads, which a replay folder gets a copy of.
+inline constexpr const char* kDataFileNames[] = {"BASE1",  "BASE2",  "BASE3",
+                                                 "BASE10", "BASE20", "BASE30"};
+
+}  // namespace varmikon

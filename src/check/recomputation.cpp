@@ -1,0 +1,101 @@
+#include "check/recomputation.h"
+
+#include "calc/economic.h"
+#include "calc/economic_table.h"
+#include "calc/layer_result_table.h"
+#include "calc/results_section.h"
+#include "calc/sanitary.h"
+#include "calc/surface_table.h"
+#include "check/printed_number.h"
+#include "model/design_case.h"
+#include "notation/format_match.h"
+#include "refdata/material.h"
+#include "refdata/room.h"
+
+namespace varmikon {
+namespace {
+
+// Half the last printed digit of a thickness (F5.2).
+constexpr double kThicknessHalfStep = 0.005;
+
+float realOf(const std::string& field, int decimals) {
+  const auto number = readPrintedNumber(field, decimals);
+  return number && !number->overflow ? static_cast<float>(number->value) : 0.0f;
+}
+
+float thicknessAt(const std::string& printed, IntervalEnd end) {
+  const double value = realOf(printed, 2);
+  if (end == IntervalEnd::Low) return static_cast<float>(value - kThicknessHalfStep);
+  if (end == IntervalEnd::High) return static_cast<float>(value + kThicknessHalfStep);
+  return static_cast<float>(value);
+}
+
+// The design case the report records. Layer k is made of material k of `materials`, which
+// carries the recorded λ and S under both conditions.
+DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice& choice,
+                        MaterialTable& materials) {
+  DesignCase designCase;
+  designCase.region.designOutdoorTemp = realOf(report.designOutdoorTemp, 1);
+  designCase.region.heatingPeriodTemp = realOf(report.heatingPeriodTemp, 1);
+  designCase.region.heatingPeriodDays = static_cast<std::int32_t>(realOf(report.heatingPeriodDays, 0));
+  designCase.roomNumber = choice.roomNumber;
+  designCase.room.indoorTemp = realOf(report.indoorTemp, 0);
+  designCase.room.vapourPressure = realOf(report.vapourPressure, 0);
+  designCase.constructionType = report.constructionType;
+  designCase.dt = realOf(report.dt, 1);
+  designCase.conditions.letter = report.conditions;
+  designCase.conditions.index = report.conditions[0] == 'A' ? 1 : 2;
+  designCase.layerCount = static_cast<std::int32_t>(report.materials.size());
+  designCase.insulationLayer = choice.insulationLayer;
+  for (int k = 1; k <= designCase.layerCount; ++k) {
+    const RecordedMaterial& recorded = report.materials[static_cast<size_t>(k - 1)];
+    Material& material = materials.at(k);
+    material.density = realOf(recorded.density, 0);
+    material.conductivityA = material.conductivityB = realOf(recorded.conductivity, 3);
+    material.assimilationA = material.assimilationB = realOf(recorded.assimilation, 3);
+    Layer& layer = designCase.layer(k);
+    layer.materialNo = k;
+    const bool printed = static_cast<size_t>(k) <= report.layers.size();
+    if (k != choice.insulationLayer && printed) {
+      layer.thickness = thicknessAt(report.layers[static_cast<size_t>(k - 1)].thickness, choice.end);
+    }
+  }
+  return designCase;
+}
+
+}  // namespace
+
+RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice) {
+  MaterialTable materials;
+  DesignCase designCase = recordedCase(report, choice, materials);
+  RecomputedResults results;
+  const SanitaryResult sanitary =
+      findInsulationThickness(designCase, materials, [&](float AD, float TPOV) {
+        const SurfaceRow row = surfaceRowFor(TPOV, designCase.room);
+        const auto fields = printedFields(kSurfaceRow, {AD, row.ITPOV, row.E, row.FVP});
+        results.surfaceRows.push_back({fields[0], fields[1], fields[2], fields[3]});
+      });
+  results.AD = printedFields(kLayerTableRow, {choice.insulationLayer, std::string(37, ' '),
+                                              sanitary.AD})[2];
+  const auto sanitaryFields =
+      printedFields(kSanitaryResults, {sanitary.RTR, sanitary.RK, sanitary.TN});
+  results.RTR = sanitaryFields[0];
+  results.RK = sanitaryFields[1];
+  results.TN = sanitaryFields[2];
+  const auto period = printedFields(
+      kHeatingPeriod, {designCase.region.heatingPeriodDays, designCase.region.heatingPeriodTemp});
+  results.ZOT = period[0];
+  results.TOT = period[1];
+  const std::int32_t GSOT = degreeDays(designCase);
+  results.GSOT = printedFields(kDegreeDays, {GSOT})[0];
+  const int column = economicColumn(GSOT);
+  results.stopped = column == 0;
+  if (results.stopped) return results;
+  const float REK = economicResistance(designCase.constructionType,
+                                       roomGroupOf(designCase.roomNumber), column);
+  results.REK = printedFields(kEconomicResistance, {REK})[0];
+  results.ADU = printedFields(kRecommendedThickness, {recommendedThickness(sanitary, REK)})[0];
+  return results;
+}
+
+}  // namespace varmikon

@@ -1,0 +1,86 @@
+#include "check/report_check.h"
+
+#include "check/comparison.h"
+#include "check/data_hold.h"
+#include "check/printed_number.h"
+#include "check/recomputation.h"
+#include "check/report_reader.h"
+#include "dialog/select_construction_type.h"
+#include "dialog/select_room.h"
+#include "notation/format_match.h"
+#include "refdata/room.h"
+
+namespace varmikon {
+namespace {
+
+// One room of each room group that the building type and DT allow; every group of the
+// type if none gives the printed DT.
+std::vector<int> roomCandidates(const RecordedReport& report) {
+  std::vector<int> sameType;
+  std::vector<int> sameDt;
+  int lastGroup = 0;
+  for (int number = 1; number <= RoomTable::kCount; ++number) {
+    const int group = roomGroupOf(number);
+    if (buildingTypeOf(number) != report.buildingType || group == lastGroup) continue;
+    lastGroup = group;
+    sameType.push_back(number);
+    const auto dt = printedFields(kDtReportLine, {normativeDt(group, report.constructionType)});
+    if (!dt.empty() && dt[0] == report.dt) sameDt.push_back(number);
+  }
+  return sameDt.empty() ? sameType : sameDt;
+}
+
+std::vector<Difference> compareAt(const RecordedReport& report, int insulationLayer,
+                                  int roomNumber) {
+  RecomputationChoice choice{insulationLayer, roomNumber, IntervalEnd::Low};
+  RecomputedSpan span;
+  span.low = recompute(report, choice);
+  choice.end = IntervalEnd::Printed;
+  span.printed = recompute(report, choice);
+  choice.end = IntervalEnd::High;
+  span.high = recompute(report, choice);
+  return compareResults(report, insulationLayer, span);
+}
+
+// The report does not say which layer is the insulation, nor, without the data files,
+// which room group the room is in: the reading with the fewest differences is the one
+// the report was computed with.
+struct Closest {
+  std::vector<Difference> differences;
+  int insulationLayer = 0;
+};
+
+Closest closestRecomputation(const RecordedReport& report, std::optional<int> roomNumber) {
+  const std::vector<int> rooms = roomNumber ? std::vector<int>{*roomNumber} : roomCandidates(report);
+  Closest best;
+  const int layerCount = static_cast<int>(report.materials.size());
+  for (int layer = 1; layer <= layerCount; ++layer) {
+    for (const int room : rooms) {
+      auto differences = compareAt(report, layer, room);
+      if (best.insulationLayer == 0 || differences.size() < best.differences.size()) {
+        best = {std::move(differences), layer};
+      }
+      if (best.differences.empty()) return best;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+ReportCheck checkReport(std::string_view bytes, const ReferenceData* data) {
+  ReportCheck check;
+  check.report = readReport(reportLinesOf(bytes));
+  DataHold hold;
+  if (data) hold = holdAgainstData(check.report, *data);
+  if (check.report.holds(ReportSection::SurfaceTable) && !check.report.materials.empty()) {
+    Closest closest = closestRecomputation(check.report, hold.roomNumber);
+    check.differences = std::move(closest.differences);
+    check.insulationLayer = closest.insulationLayer;
+  }
+  check.differences.insert(check.differences.end(), hold.differences.begin(),
+                           hold.differences.end());
+  return check;
+}
+
+}  // namespace varmikon

@@ -1,0 +1,27 @@
+#pragma once
+// One handed-in report checked: read back, recomputed from its own inputs and held against
+// the data files.
+
+#include <string_view>
+#include <vector>
+
+#include "check/difference.h"
+#include "check/recorded_report.h"
+#include "check/reference_data.h"
+
+namespace varmikon {
+
+struct ReportCheck {
+  RecordedReport report;
+  // The printed results that do not follow from the inputs, then the recorded rows that
+  // are not in the data files; empty for a consistent report.
+  std::vector<Difference> differences;
+  // The layer that the recomputation takes for the insulation layer; 0 without results.
+  int insulationLayer = 0;
+};
+
+// Checks the bytes of a report; throws NotAReport. Without data the rows are not held and
+// the room group is taken from the building type and DT.
+ReportCheck checkReport(std::string_view bytes, const ReferenceData* data);
+
+}  // namespace varmikon

@@ -1,0 +1,219 @@
+#include "check/report_reader.h"
+
+#include <optional>
+
+#include "calc/layer_result_table.h"
+#include "calc/results_section.h"
+#include "calc/surface_table.h"
+#include "dialog/identify_student.h"
+#include "dialog/select_construction_type.h"
+#include "dialog/select_layers.h"
+#include "dialog/select_region.h"
+#include "dialog/select_room.h"
+#include "notation/format_match.h"
+#include "screens/report_banner.h"
+
+namespace varmikon {
+namespace {
+
+// The report ran out of lines before the section it was in was whole.
+struct ReportEnded {};
+
+// Walks the lines of a report, one line format after another.
+class ReportCursor {
+ public:
+  explicit ReportCursor(std::span<const std::string> lines) : lines_(lines) {}
+
+  // The fields of the next lines, which must be what the format writes.
+  std::vector<std::string> take(const LineFormat& format) {
+    if (auto fields = tryTake(format)) return *fields;
+    if (remaining() < lineCountOf(format)) throw ReportEnded{};
+    throw NotAReport(lineNumber());
+  }
+
+  std::optional<std::vector<std::string>> tryTake(const LineFormat& format) {
+    auto fields = matchLines(format, lines_.subspan(at_));
+    if (fields) at_ += lineCountOf(format);
+    return fields;
+  }
+
+  // A line copied from a template: ten blanks and exactly `width` characters.
+  void takeTemplateLines(size_t width, int count = 1) {
+    const LineFormat format("10X, A" + std::to_string(width));
+    for (int i = 0; i < count; ++i) take(format);
+  }
+
+  // Whether the next lines, without taking them, are what the format writes.
+  bool ahead(const LineFormat& format, size_t skip = 0) const {
+    return skip <= remaining() && matchLines(format, lines_.subspan(at_ + skip)).has_value();
+  }
+
+  bool atEnd() const { return at_ == lines_.size(); }
+  int lineNumber() const { return static_cast<int>(at_) + 1; }
+
+ private:
+  size_t remaining() const { return lines_.size() - at_; }
+
+  std::span<const std::string> lines_;
+  size_t at_ = 0;
+};
+
+void readRegionTable(ReportCursor& cursor, RecordedReport& report) {
+  cursor.takeTemplateLines(kRegionTemplateWidth, kRegionTemplateHeadLines);
+  const auto row = cursor.take(kRegionReportRow);
+  report.cityName = row[0];
+  report.outdoorValue1 = row[1];
+  report.outdoorValue2 = row[2];
+  report.designOutdoorTemp = row[3];
+  report.heatingPeriodTemp = row[4];
+  report.heatingPeriodDays = row[5];
+  report.humidityZone = row[6];
+  cursor.takeTemplateLines(kRegionTemplateWidth);
+}
+
+void readRoomTable(ReportCursor& cursor, RecordedReport& report) {
+  for (size_t type = 1; type <= kBuildingTypeLines.size() && report.buildingType == 0; ++type) {
+    if (cursor.tryTake(kBuildingTypeLines[type - 1])) report.buildingType = static_cast<int>(type);
+  }
+  if (report.buildingType == 0) cursor.take(kBuildingTypeLines[0]);  // ends or is no report
+  cursor.takeTemplateLines(kRoomTemplateWidth, kRoomTemplateHeadLines);
+  const auto row = cursor.take(kRoomReportRow);
+  report.roomName = row[0];
+  report.indoorTemp = row[1];
+  report.indoorHumidity = row[2];
+  report.humidityRegime = row[3];
+  report.vapourPressure = row[4];
+  cursor.takeTemplateLines(kRoomTemplateWidth);
+}
+
+void readConstructionType(ReportCursor& cursor, RecordedReport& report) {
+  report.elementName = cursor.take(kElementReportLine)[0];
+  for (int type = 1; type <= kTypeCount; ++type) {
+    if (report.elementName == elementNameOf(type)) report.constructionType = type;
+  }
+  if (report.constructionType == 0) throw NotAReport(cursor.lineNumber() - 1);
+  report.dt = cursor.take(kDtReportLine)[0];
+}
+
+// A caption stands in the table as a template line does; it is told from the table's last
+// line by the row that follows it. A row itself has the shape of a template line too.
+void readMaterialsTable(ReportCursor& cursor, RecordedReport& report) {
+  const auto zone = cursor.take(kZoneReportLine);
+  report.zone = zone[0];
+  report.zoneText = zone[1];
+  const auto regime = cursor.take(kRegimeReportLine);
+  report.regime = regime[0];
+  report.regimeText = regime[1];
+  report.conditions = cursor.take(kConditionsReportLine)[0];
+  cursor.takeTemplateLines(kMaterialsTemplateWidth, kMaterialsTemplateHeadLines);
+  for (;;) {
+    if (!cursor.ahead(kMaterialReportRow) && cursor.ahead(kMaterialReportRow, 1)) {
+      cursor.take(kMaterialsTemplateLine);
+    }
+    const auto row = cursor.tryTake(kMaterialReportRow);
+    if (!row) break;
+    report.materials.push_back({(*row)[0], (*row)[1], (*row)[2], (*row)[3], (*row)[4]});
+  }
+  cursor.takeTemplateLines(kMaterialsTemplateWidth);
+}
+
+void readSurfaceTable(ReportCursor& cursor, RecordedReport& report) {
+  cursor.take(kResultsBanner);
+  cursor.take(kSanitaryHeading);
+  cursor.take(kSurfaceHeading);
+  while (const auto row = cursor.tryTake(kSurfaceRow)) {
+    report.surfaceRows.push_back({(*row)[0], (*row)[1], (*row)[2], (*row)[3]});
+  }
+  cursor.take(kSurfaceBottom);
+}
+
+void readLayerTable(ReportCursor& cursor, RecordedReport& report) {
+  cursor.take(kLayerTableHead);
+  for (;;) {
+    if (!cursor.ahead(kLayerTableRow) && cursor.ahead(kLayerTableRow, 1)) {
+      cursor.take(kLayerTableCaption);
+    }
+    const auto row = cursor.tryTake(kLayerTableRow);
+    if (!row) break;
+    report.layers.push_back({(*row)[0], (*row)[1], (*row)[2]});
+  }
+  cursor.take(kLayerTableBottom);
+}
+
+void readSanitaryResults(ReportCursor& cursor, RecordedReport& report) {
+  const auto results = cursor.take(kSanitaryResults);
+  report.RTR = results[0];
+  report.RK = results[1];
+  report.TN = results[2];
+}
+
+void readHeatingPeriod(ReportCursor& cursor, RecordedReport& report) {
+  cursor.take(kEconomicHeading);
+  const auto period = cursor.take(kHeatingPeriod);
+  report.ZOT = period[0];
+  report.TOT = period[1];
+}
+
+// Each step reads one section and marks it read; a report that ends inside a section
+// keeps the sections before it.
+void readSections(ReportCursor& cursor, RecordedReport& report) {
+  const auto done = [&report](ReportSection section) { report.lastSection = section; };
+  // Every report opens with the banner whole: the run writes it before any question.
+  if (!cursor.tryTake(kReportBanner)) throw NotAReport(1);
+  done(ReportSection::Banner);
+  report.studentLine = cursor.take(kIdentificationReportLine)[0];
+  done(ReportSection::StudentLine);
+  report.assignmentTitle = cursor.take(kIdentificationReportLine)[0];
+  done(ReportSection::AssignmentTitle);
+  readRegionTable(cursor, report);
+  done(ReportSection::RegionTable);
+  readRoomTable(cursor, report);
+  done(ReportSection::RoomTable);
+  readConstructionType(cursor, report);
+  done(ReportSection::ConstructionType);
+  readMaterialsTable(cursor, report);
+  done(ReportSection::MaterialsTable);
+  readSurfaceTable(cursor, report);
+  done(ReportSection::SurfaceTable);
+  readLayerTable(cursor, report);
+  done(ReportSection::LayerTable);
+  readSanitaryResults(cursor, report);
+  done(ReportSection::SanitaryResults);
+  readHeatingPeriod(cursor, report);
+  done(ReportSection::HeatingPeriod);
+  report.GSOT = cursor.take(kDegreeDays)[0];
+  done(ReportSection::DegreeDays);
+  report.REK = cursor.take(kEconomicResistance)[0];
+  done(ReportSection::EconomicResistance);
+  report.ADU = cursor.take(kRecommendedThickness)[0];
+  done(ReportSection::RecommendedThickness);
+}
+
+}  // namespace
+
+std::vector<std::string> reportLinesOf(std::string_view bytes) {
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    const size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    bytes.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+RecordedReport readReport(std::span<const std::string> lines) {
+  RecordedReport report;
+  ReportCursor cursor(lines);
+  try {
+    readSections(cursor, report);
+  } catch (const ReportEnded&) {
+    return report;
+  }
+  if (!cursor.atEnd()) throw NotAReport(cursor.lineNumber());
+  return report;
+}
+
+}  // namespace varmikon

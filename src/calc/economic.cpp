@@ -7,7 +7,7 @@
 
 #include "calc/economic_table.h"
 #include "calc/results_section.h"
-#include "console/run_end.h"
+#include "failure/run_end.h"
 #include "refdata/room.h"
 
 namespace varmikon {

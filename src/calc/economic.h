@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "calc/sanitary_result.h"
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "model/sanitary_result.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 
 namespace varmikon {
 

@@ -8,8 +8,8 @@
 
 #include "calc/economic_table.h"
 #include "calc/testing/calc_case.h"
-#include "console/run_end.h"
-#include "console/testing/temp_folder.h"
+#include "failure/run_end.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/run_end.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {

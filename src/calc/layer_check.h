@@ -1,7 +1,7 @@
 #pragma once
 // The layers' materials must give a finite thermal resistance before anything is computed.
 
-#include "control/design_case.h"
+#include "model/design_case.h"
 #include "refdata/material.h"
 
 namespace varmikon {

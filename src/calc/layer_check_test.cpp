@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/testing/calc_case.h"
-#include "console/run_end.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {

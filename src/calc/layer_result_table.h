@@ -1,8 +1,8 @@
 #pragma once
 // The report's table of the layers with the thickness each has after the search.
 
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 #include "refdata/material.h"
 
 namespace varmikon {

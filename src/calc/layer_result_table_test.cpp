@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/testing/calc_case.h"
-#include "console/cp866.h"
-#include "console/testing/temp_folder.h"
+#include "codepage/cp866.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {

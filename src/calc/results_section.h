@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "calc/sanitary_result.h"
-#include "console/report_file.h"
+#include "model/sanitary_result.h"
+#include "files/report_file.h"
 #include "refdata/region.h"
 
 namespace varmikon {

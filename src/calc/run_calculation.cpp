@@ -1,6 +1,6 @@
 #include "calc/run_calculation.h"
 
-#include "calc/closing_screen.h"
+#include "screens/closing_screen.h"
 #include "calc/economic.h"
 #include "calc/layer_check.h"
 #include "calc/layer_result_table.h"

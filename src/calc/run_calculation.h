@@ -1,9 +1,9 @@
 #pragma once
 // The results stage: the calculation, the results section and the closing screen.
 
-#include "console/console.h"
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 #include "refdata/material.h"
 
 namespace varmikon {

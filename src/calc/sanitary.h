@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "calc/sanitary_result.h"
-#include "control/design_case.h"
+#include "model/sanitary_result.h"
+#include "model/design_case.h"
 #include "refdata/material.h"
 
 namespace varmikon {

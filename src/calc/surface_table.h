@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console/report_file.h"
+#include "files/report_file.h"
 #include "refdata/room.h"
 
 namespace varmikon {

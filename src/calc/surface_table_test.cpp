@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/testing/calc_case.h"
-#include "console/testing/temp_folder.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/testing/calc_case.h"
-#include "console/testing/temp_folder.h"
+#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 
 namespace varmikon {

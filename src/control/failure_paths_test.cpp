@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/testing/temp_folder.h"
+#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 #include "control/testing/road_of_one_run.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "console/cp866.h"
-#include "console/testing/temp_folder.h"
+#include "codepage/cp866.h"
+#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 #include "control/testing/road_of_one_run.h"
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "console/cp866.h"
-#include "console/testing/temp_folder.h"
+#include "codepage/cp866.h"
+#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 
 namespace varmikon {

@@ -5,10 +5,10 @@
 #include <clocale>
 #include <cstdio>
 
-#include "console/full_screen_terminal.h"
-#include "console/piped_terminal.h"
-#include "console/signal_ending.h"
-#include "console/terminal_codec.h"
+#include "terminal/full_screen_terminal.h"
+#include "terminal/piped_terminal.h"
+#include "terminal/signal_ending.h"
+#include "terminal/terminal_codec.h"
 #include "control/run_driver.h"
 
 int main() {

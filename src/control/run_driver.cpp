@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "calc/run_calculation.h"
-#include "console/run_end.h"
+#include "failure/run_end.h"
 #include "dialog/enter_thicknesses.h"
 #include "dialog/identify_student.h"
 #include "dialog/select_construction_type.h"

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "console/console.h"
-#include "console/data_files.h"
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "files/data_files.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 #include "refdata/material.h"
 #include "refdata/region.h"
 #include "refdata/room.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/testing/fake_terminal.h"
-#include "console/testing/temp_folder.h"
+#include "terminal/testing/fake_terminal.h"
+#include "files/testing/temp_folder.h"
 #include "control/run_driver.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "dialog/numbered_choice.h"
 
 namespace varmikon {

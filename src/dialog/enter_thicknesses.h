@@ -1,8 +1,8 @@
 #pragma once
 // The thickness of every layer but the insulation layer.
 
-#include "console/console.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "model/design_case.h"
 
 namespace varmikon {
 

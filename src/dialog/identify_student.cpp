@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 
 namespace varmikon {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Asks the student line and the assignment title and writes both to the report.
 
-#include "console/console.h"
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 
 namespace varmikon {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "control/run_driver.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "console/console.h"
+#include "screen/console.h"
 
 namespace varmikon {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/run_end.h"
-#include "console/testing/fake_terminal.h"
+#include "failure/run_end.h"
+#include "terminal/testing/fake_terminal.h"
 
 namespace varmikon {
 namespace {

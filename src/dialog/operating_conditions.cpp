@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 
 namespace varmikon {
 namespace {

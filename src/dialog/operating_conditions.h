@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/design_case.h"
+#include "model/design_case.h"
 
 namespace varmikon {
 

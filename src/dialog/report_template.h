@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/data_files.h"
-#include "console/line_format.h"
-#include "console/report_file.h"
+#include "files/data_files.h"
+#include "notation/line_format.h"
+#include "files/report_file.h"
 
 namespace varmikon {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "dialog/numbered_choice.h"
 #include "refdata/room.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/stage_world.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The layers, the insulation layer and each layer's material; the materials section.
 
-#include "console/console.h"
-#include "console/data_files.h"
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "files/data_files.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 #include "refdata/material.h"
 
 namespace varmikon {

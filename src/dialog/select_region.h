@@ -1,10 +1,10 @@
 #pragma once
 // The student picks the construction region; the report gets the region table.
 
-#include "console/console.h"
-#include "console/data_files.h"
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "files/data_files.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 #include "refdata/region.h"
 
 namespace varmikon {

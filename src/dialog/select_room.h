@@ -1,10 +1,10 @@
 #pragma once
 // The student picks the room; the report gets the building type and the room table.
 
-#include "console/console.h"
-#include "console/data_files.h"
-#include "console/report_file.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "files/data_files.h"
+#include "files/report_file.h"
+#include "model/design_case.h"
 #include "refdata/room.h"
 
 namespace varmikon {

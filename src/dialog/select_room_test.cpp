@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/cp866.h"
-#include "console/run_end.h"
+#include "codepage/cp866.h"
+#include "failure/run_end.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
-#include "console/console.h"
-#include "console/cp866.h"
+#include "screen/console.h"
+#include "codepage/cp866.h"
 #include "refdata/material.h"
 
 namespace varmikon {

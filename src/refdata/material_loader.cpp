@@ -1,5 +1,5 @@
-#include "console/console.h"
-#include "console/data_files.h"
+#include "screen/console.h"
+#include "files/data_files.h"
 #include "refdata/material.h"
 #include "refdata/material_list.h"
 

@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "console/console.h"
-#include "console/data_files.h"
-#include "console/continue_message.h"
+#include "screen/console.h"
+#include "files/data_files.h"
+#include "screens/continue_message.h"
 #include "refdata/region.h"
 
 namespace varmikon {

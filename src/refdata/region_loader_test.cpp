@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/data_files.h"
-#include "console/run_end.h"
-#include "console/testing/fake_terminal.h"
-#include "console/testing/temp_folder.h"
+#include "screen/console.h"
+#include "codepage/cp866.h"
+#include "files/data_files.h"
+#include "failure/run_end.h"
+#include "terminal/testing/fake_terminal.h"
+#include "files/testing/temp_folder.h"
 #include "refdata/region.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/data_files.h"
-#include "console/field_writer.h"
-#include "console/testing/fake_terminal.h"
-#include "console/testing/temp_folder.h"
+#include "screen/console.h"
+#include "codepage/cp866.h"
+#include "files/data_files.h"
+#include "notation/field_writer.h"
+#include "terminal/testing/fake_terminal.h"
+#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 #include "refdata/material.h"
 #include "refdata/region.h"

@@ -2,7 +2,7 @@
 // The second screen: the name box, what the program computes and how the dialog works;
 // closed by a pause.
 
-#include "console/console.h"
+#include "screen/console.h"
 
 namespace varmikon {
 

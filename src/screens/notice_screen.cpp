@@ -1,7 +1,7 @@
 #include "screens/notice_screen.h"
 
-#include "console/cp866.h"
-#include "console/continue_message.h"
+#include "codepage/cp866.h"
+#include "screens/continue_message.h"
 #include "screens/positioned_text.h"
 
 namespace varmikon {

@@ -2,7 +2,7 @@
 // The third screen: the building norms behind the built-in reference data; closed by a
 // pause.
 
-#include "console/console.h"
+#include "screen/console.h"
 
 namespace varmikon {
 

@@ -1,6 +1,6 @@
 #include "screens/positioned_text.h"
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 
 namespace varmikon {
 

@@ -2,7 +2,7 @@
 // The banner box that opens the report: the department, the program with its version, what
 // it computes, and the credits.
 
-#include "console/report_file.h"
+#include "files/report_file.h"
 
 namespace varmikon {
 

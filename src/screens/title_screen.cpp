@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "screens/positioned_text.h"
 
 namespace varmikon {

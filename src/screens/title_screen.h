@@ -2,7 +2,7 @@
 // The first screen: the department, the program's name in block letters, the subject and
 // the version; closed by a pause.
 
-#include "console/console.h"
+#include "screen/console.h"
 
 namespace varmikon {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shows the title, introduction and notice screens and writes the report's banner.
 
-#include "console/console.h"
-#include "console/report_file.h"
+#include "screen/console.h"
+#include "files/report_file.h"
 
 namespace varmikon {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cp866.h"
-#include "console/run_end.h"
-#include "console/testing/fake_terminal.h"
-#include "console/testing/temp_folder.h"
+#include "codepage/cp866.h"
+#include "failure/run_end.h"
+#include "terminal/testing/fake_terminal.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {

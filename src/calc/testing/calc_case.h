@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control/design_case.h"
+#include "model/design_case.h"
 #include "refdata/material.h"
 
 namespace varmikon {

@@ -1,6 +1,6 @@
 #include "dialog/testing/expected_sections.h"
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "refdata/testing/fixed_line.h"
 
 namespace varmikon {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/testing/temp_folder.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/data_files.h"
-#include "console/report_file.h"
-#include "console/testing/fake_terminal.h"
-#include "console/testing/temp_folder.h"
-#include "control/design_case.h"
+#include "screen/console.h"
+#include "files/data_files.h"
+#include "files/report_file.h"
+#include "terminal/testing/fake_terminal.h"
+#include "files/testing/temp_folder.h"
+#include "model/design_case.h"
 
 namespace varmikon {
 

@@ -1,6 +1,6 @@
 #include "refdata/testing/fixed_line.h"
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 
 namespace varmikon {
 

@@ -1,7 +1,7 @@
 #include "refdata/testing/loader_fixture.h"
 
-#include "console/cp866.h"
-#include "console/run_end.h"
+#include "codepage/cp866.h"
+#include "failure/run_end.h"
 #include "refdata/testing/fixed_line.h"
 
 namespace varmikon {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/data_files.h"
-#include "console/testing/fake_terminal.h"
-#include "console/testing/temp_folder.h"
+#include "screen/console.h"
+#include "files/data_files.h"
+#include "terminal/testing/fake_terminal.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 

@@ -1,0 +1,120 @@
+#include "codepage/cp866.h"
+
+#include <array>
+
+namespace varmikon {
+namespace {
+
+// Code points of the bytes 0x80 to 0xFF.
+constexpr std::array<char32_t, 128> kUpperHalf = {
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,};
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at text[pos], advancing pos; U+FFFD when malformed.
+char32_t decodeUtf8(std::string_view text, size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos++]);
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t c = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    c = lead & 0x07;
+  } else {
+    return 0xFFFD;
+  }
+  for (int i = 0; i < extra; ++i) {
+    if (pos >= text.size()) return 0xFFFD;
+    const auto next = static_cast<unsigned char>(text[pos]);
+    if ((next & 0xC0) != 0x80) return 0xFFFD;
+    c = (c << 6) | (next & 0x3F);
+    ++pos;
+  }
+  return c;
+}
+
+}  // namespace
+
+char32_t cp866ToUnicode(unsigned char byte) {
+  return byte < 0x80 ? byte : kUpperHalf[byte - 0x80];
+}
+
+unsigned char unicodeToCp866(char32_t codePoint) {
+  if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
+  // Every code point of the upper half lies below U+2600: a table indexed by it.
+  static const auto kReverse = [] {
+    std::array<unsigned char, 0x2600> reverse{};
+    for (size_t i = 0; i < kUpperHalf.size(); ++i) reverse[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return reverse;
+  }();
+  if (codePoint >= kReverse.size() || kReverse[codePoint] == 0) return '?';
+  return kReverse[codePoint];
+}
+
+std::string utf8ToCp866(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t pos = 0;
+  while (pos < utf8.size()) out += static_cast<char>(unicodeToCp866(decodeUtf8(utf8, pos)));
+  return out;
+}
+
+std::string cp866ToUtf8(std::string_view cp866) {
+  // The UTF-8 form of every byte, made once: screens are converted row by row at every read.
+  struct Form {
+    char bytes[3];
+    unsigned char length;
+  };
+  static const auto kForms = [] {
+    std::array<Form, 256> forms{};
+    for (int b = 0; b < 256; ++b) {
+      std::string form;
+      appendUtf8(form, cp866ToUnicode(static_cast<unsigned char>(b)));
+      form.copy(forms[b].bytes, form.size());
+      forms[b].length = static_cast<unsigned char>(form.size());
+    }
+    return forms;
+  }();
+  std::string out(cp866.size() * 3, '\0');
+  size_t used = 0;
+  for (const char ch : cp866) {
+    const Form& form = kForms[static_cast<unsigned char>(ch)];
+    for (unsigned char k = 0; k < form.length; ++k) out[used++] = form.bytes[k];
+  }
+  out.resize(used);
+  return out;
+}
+
+}  // namespace varmikon

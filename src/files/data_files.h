@@ -1,0 +1,56 @@
+#pragma once
+// The reference and template files, opened by name in the working folder and read line by
+// line. One file is open at a time, as on one input unit.
+
+#include <fstream>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "notation/field_reader.h"
+#include "notation/line_format.h"
+
+namespace varmikon {
+
+// One open data file; every read takes the next line (without its CR LF, in code page 866).
+class DataFile {
+ public:
+  DataFile(std::string name, const std::string& path);
+
+  // The next line; ends the run when the file has no further line.
+  std::string readLine();
+  // The next line, cut or padded with blanks to the given length.
+  std::string readTextLine(size_t length);
+  // The next line read by a format into the targets; ends the run naming the file, the
+  // line and the field when a numeric field holds no number.
+  void readFields(const LineFormat& format, std::span<const FieldTarget> targets);
+  void readFields(const LineFormat& format, std::initializer_list<FieldTarget> targets) {
+    readFields(format, std::span<const FieldTarget>(targets.begin(), targets.size()));
+  }
+
+  const std::string& name() const { return name_; }
+  int linesRead() const { return linesRead_; }
+
+ private:
+  std::string name_;
+  std::ifstream stream_;
+  bool missing_ = false;
+  int linesRead_ = 0;
+};
+
+class DataFiles {
+ public:
+  explicit DataFiles(std::string folder = ".") : folder_(std::move(folder)) {}
+
+  // Opens the file of that name; a missing file is created empty, so that its first read
+  // ends the run. A file already open under that name goes on where it stood; opening
+  // another closes the one open before.
+  DataFile& open(const std::string& name);
+  void close();
+
+ private:
+  std::string folder_;
+  std::unique_ptr<DataFile> current_;
+};
+
+}  // namespace varmikon

@@ -1,0 +1,67 @@
+#include "files/report_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "notation/field_writer.h"
+#include "failure/run_end.h"
+
+namespace varmikon {
+
+ReportFile::ReportFile(std::string path) : path_(std::move(path)) {
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) fail("cannot be created", errno);
+}
+
+ReportFile::~ReportFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void ReportFile::writeLines(const LineFormat& format, std::span<const FieldValue> values) {
+  std::string text;
+  for (const auto& line : formatLines(format, values)) {
+    text += line;
+    text += "\r\n";
+  }
+  writeText(text);
+}
+
+void ReportFile::writeLine(std::string_view line) {
+  std::string text(line);
+  text += "\r\n";
+  writeText(text);
+}
+
+// Each group of lines goes to the file at once, so whatever ends the run, the report
+// holds every line written before.
+void ReportFile::writeText(const std::string& text) {
+  if (fd_ < 0) fail("is closed", EBADF);
+  if (!written_) {
+    written_ = true;
+    // Discards an earlier run's report; a device such as a terminal cannot be truncated.
+    if (::ftruncate(fd_, 0) != 0 && errno != EINVAL) fail("cannot be replaced", errno);
+  }
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail("cannot be written", n < 0 ? errno : ENOSPC);
+    done += static_cast<size_t>(n);
+  }
+}
+
+void ReportFile::close() {
+  if (fd_ < 0) return;
+  const int result = ::close(fd_);
+  fd_ = -1;
+  if (result != 0 && errno != EINTR) fail("cannot be closed", errno);
+}
+
+void ReportFile::fail(const char* what, int error) const {
+  failRun("varmikon: the report file " + path_ + " " + what + ": " + std::strerror(error));
+}
+
+}  // namespace varmikon

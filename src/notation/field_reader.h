@@ -1,0 +1,70 @@
+#pragma once
+// Input by the field notation: the fixed columns of one line read into variables.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "notation/line_format.h"
+
+namespace varmikon {
+
+// One variable that a read fills: a whole number, a real or a text of fixed length.
+class FieldTarget {
+ public:
+  enum class Kind { Integer32, Integer16, Real, Text };
+
+  FieldTarget(std::int32_t& value) : kind_(Kind::Integer32), int32_(&value) {}
+  FieldTarget(std::int16_t& value) : kind_(Kind::Integer16), int16_(&value) {}
+  FieldTarget(float& value) : kind_(Kind::Real), real_(&value) {}
+  // A text of exactly `length` characters.
+  FieldTarget(std::string& text, size_t length) : kind_(Kind::Text), text_(&text), length_(length) {}
+
+  Kind kind() const { return kind_; }
+  void setInteger(std::int64_t value) const;  // range already checked by the reader
+  void setReal(float value) const { *real_ = value; }
+  void setText(std::string text) const { *text_ = std::move(text); }
+  size_t length() const { return length_; }
+  // Bounds of a whole number this variable holds.
+  std::int64_t minimum() const;
+  std::int64_t maximum() const;
+
+ private:
+  Kind kind_;
+  std::int32_t* int32_ = nullptr;
+  std::int16_t* int16_ = nullptr;
+  float* real_ = nullptr;
+  std::string* text_ = nullptr;
+  size_t length_ = 0;
+};
+
+// A field whose columns do not hold a number of its kind.
+class FieldError : public std::runtime_error {
+ public:
+  FieldError(int fieldNumber, int firstColumn, int lastColumn, std::string reason);
+  int fieldNumber() const { return fieldNumber_; }  // counted from 1 among the value fields
+  int firstColumn() const { return firstColumn_; }  // columns of the line, from 1
+  int lastColumn() const { return lastColumn_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  int fieldNumber_;
+  int firstColumn_;
+  int lastColumn_;
+  std::string reason_;
+};
+
+// Reads the line by the format into the targets, in order; throws FieldError.
+// A line shorter than a field reads the missing columns as blanks.
+void readFields(const LineFormat& format, std::string_view line,
+                std::span<const FieldTarget> targets);
+
+// The number in the characters of one Iw or Fw.d field (blanks ignored, all blanks = 0).
+// Returns the reason it is not a number, or an empty string on success.
+std::string parseIntegerField(std::string_view field, std::int64_t minimum, std::int64_t maximum,
+                              std::int64_t& value);
+std::string parseRealField(std::string_view field, int decimals, float& value);
+
+}  // namespace varmikon

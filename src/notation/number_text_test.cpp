@@ -1,0 +1,92 @@
+#include "notation/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+
+namespace varmikon {
+namespace {
+
+struct RealCase {
+  float value;
+  int width;
+  int decimals;
+  const char* written;
+};
+
+void PrintTo(const RealCase& c, std::ostream* out) {
+  *out << c.value << " in F" << c.width << "." << c.decimals;
+}
+
+class RealRendering : public testing::TestWithParam<RealCase> {};
+
+TEST_P(RealRendering, WritesTheFieldText) {
+  const RealCase& c = GetParam();
+  EXPECT_EQ(formatReal(c.value, c.width, c.decimals), c.written)
+      << c.value << " in F" << c.width << "." << c.decimals;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, RealRendering,
+    testing::Values(RealCase{0.5f, 5, 2, "  .50"}, RealCase{-0.5f, 5, 2, " -.50"},
+                    RealCase{0.05f, 5, 2, "  .05"}, RealCase{0.0f, 5, 2, "  .00"},
+                    RealCase{-0.004f, 5, 2, "  .00"}, RealCase{-26.0f, 5, 1, "-26.0"},
+                    RealCase{-26.0f, 4, 0, "-26."}, RealCase{5.0f, 3, 0, " 5."},
+                    RealCase{0.3f, 4, 0, "  0."}, RealCase{0.7f, 4, 0, "  1."},
+                    RealCase{0.125f, 4, 2, " .13"}, RealCase{9.96f, 4, 1, "10.0"},
+                    RealCase{9.96f, 3, 1, "***"}, RealCase{123.456f, 5, 2, "*****"},
+                    RealCase{1.0f, 7, 3, "  1.000"}));
+
+// Cases worked out from the exact binary values of the floats.
+INSTANTIATE_TEST_SUITE_P(
+    ExactExpansion, RealRendering,
+    testing::Values(
+        // 0.02 added a hundred times in 32 bits is 1.99999869..., shown as 2.00.
+        RealCase{1.9999987f, 5, 2, " 2.00"},
+        // -0.3 in F4.0 rounds to zero: no minus sign, the single zero.
+        RealCase{-0.3f, 4, 0, "  0."},
+        // 0.375 is exact: the half rounds away from zero, on both sides.
+        RealCase{0.375f, 4, 2, " .38"}, RealCase{-0.375f, 5, 2, " -.38"},
+        // 2.675 is held as 2.67499995...: the next digit is 4, so it is cut.
+        RealCase{2.675f, 4, 2, "2.67"},
+        // 1800 with no decimals in five columns.
+        RealCase{1800.0f, 5, 0, "1800."},
+        // 0.81 is held as 0.80999994...; three decimals still show .810.
+        RealCase{0.81f, 6, 3, "  .810"},
+        // Beyond seven significant digits the places are written as 0.
+        RealCase{123456789.0f, 12, 1, " 123456800.0"}, RealCase{1.2345678f, 10, 7, " 1.2345680"},
+        // The carry of the rounding at the seventh digit adds a digit in front.
+        RealCase{9999999.5f, 11, 1, " 10000000.0"},
+        // A value below the last kept place still rounds on its next digit.
+        RealCase{0.006f, 4, 2, " .01"}, RealCase{0.004f, 4, 2, " .00"},
+        // Asterisks when the sign makes it too wide.
+        RealCase{-9.5f, 3, 1, "***"}, RealCase{2338.0f, 5, 0, "2338."},
+        RealCase{100.0f, 3, 0, "***"}, RealCase{99.4f, 3, 0, "99."},
+        // Many decimals: places past the seventh significant digit are zeros.
+        RealCase{0.5f, 43, 40, "  .5000000000000000000000000000000000000000"},
+        RealCase{0.0001f, 8, 6, " .000100"}));
+
+TEST(RealRendering, NotANumberFillsTheField) {
+  EXPECT_EQ(formatReal(std::numeric_limits<float>::quiet_NaN(), 5, 2), "*****");
+  EXPECT_EQ(formatReal(std::numeric_limits<float>::infinity(), 4, 1), "****");
+}
+
+struct IntegerCase {
+  int value;
+  int width;
+  const char* written;
+};
+
+TEST(IntegerRendering, RightAlignsOrFillsWithAsterisks) {
+  const IntegerCase cases[] = {{10, 1, "*"},        {-5, 3, " -5"},    {0, 2, " 0"},
+                               {7, 1, "7"},         {-5, 1, "*"},      {214, 3, "214"},
+                               {2409, 5, " 2409"},  {-12, 2, "**"},
+                               {-2147483647 - 1, 11, "-2147483648"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatInteger(c.value, c.width), c.written) << c.value << " in I" << c.width;
+  }
+}
+
+}  // namespace
+}  // namespace varmikon

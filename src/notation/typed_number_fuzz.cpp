@@ -1,0 +1,19 @@
+// Fuzzes number input on arbitrary typed lines: every line gives a value, leaves the
+// variable as it was, or is refused with a reason; nothing else.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "notation/typed_number.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view line(reinterpret_cast<const char*>(data), size);
+  if (varmikon::isBlankLine(line)) return 0;
+  for (const auto& typed : {varmikon::parseTypedWhole(line), varmikon::parseTypedReal(line)}) {
+    const bool refused = typed.outcome == varmikon::TypedNumber::Outcome::Invalid;
+    if (refused == typed.reason.empty()) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,58 @@
+#include "screen/screen.h"
+
+#include <gtest/gtest.h>
+
+namespace varmikon {
+namespace {
+
+TEST(Screen, TeletypeKeepsTheColoursOfTheCells) {
+  Screen screen;
+  screen.clear(0, 7);
+  screen.moveCursor(5, 10);
+  screen.putColored('R', 15, 4);
+  screen.moveCursor(5, 10);
+  screen.put('x');
+  EXPECT_EQ(screen.cell(5, 10), (Cell{'x', 15, 4}));
+  screen.put('y');
+  EXPECT_EQ(screen.cell(5, 11), (Cell{'y', 0, 7}));
+}
+
+TEST(Screen, PastColumn80GoesOnAtColumn1OfTheNextRow) {
+  Screen screen;
+  screen.moveCursor(3, 79);
+  screen.put('a');
+  screen.put('b');
+  EXPECT_EQ(screen.cursorRow(), 4);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  screen.put('c');
+  EXPECT_EQ(screen.cell(3, 80).ch, 'b');
+  EXPECT_EQ(screen.cell(4, 1).ch, 'c');
+}
+
+TEST(Screen, BelowRow25TheWholeScreenScrollsUp) {
+  Screen screen;
+  screen.clear(0, 7);
+  screen.moveCursor(1, 1);
+  screen.put('T');
+  screen.moveCursor(25, 1);
+  screen.put('B');
+  screen.newLine();
+  EXPECT_EQ(screen.cell(1, 1).ch, ' ');  // the top row is lost
+  EXPECT_EQ(screen.cell(24, 1).ch, 'B');
+  EXPECT_EQ(screen.cursorRow(), 25);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  // The new bottom row is blank, in the colours the cursor stood on.
+  EXPECT_EQ(screen.cell(25, 40), (Cell{' ', 0, 7}));
+}
+
+TEST(Screen, ClearUsesTheGivenColoursAndHomesTheCursor) {
+  Screen screen;
+  screen.moveCursor(10, 10);
+  screen.clear(11, 4);
+  EXPECT_EQ(screen.cell(25, 80), (Cell{' ', 11, 4}));
+  EXPECT_EQ(screen.cursorRow(), 1);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+}  // namespace
+}  // namespace varmikon

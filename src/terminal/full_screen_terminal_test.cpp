@@ -1,0 +1,247 @@
+#include "terminal/full_screen_terminal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "codepage/cp866.h"
+#include "terminal/testing/ansi_screen.h"
+#include "terminal/testing/pseudo_terminal.h"
+
+namespace varmikon {
+namespace {
+
+const std::string kEntered(TerminalMode::enterSequence());
+const std::string kLeft(TerminalMode::leaveSequence());
+
+bool sameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+}
+
+size_t count(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+// A pipe for the error line.
+struct ErrorPipe {
+  ErrorPipe() {
+    if (pipe2(ends, O_CLOEXEC) != 0) ends[0] = ends[1] = -1;
+  }
+  ~ErrorPipe() {
+    for (const int end : ends) {
+      if (end >= 0) ::close(end);
+    }
+  }
+  // Everything written into the pipe, once its writing end is closed.
+  std::string text() {
+    ::close(ends[1]);
+    ends[1] = -1;
+    std::string all;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+      all.append(buffer, static_cast<size_t>(n));
+    }
+    return all;
+  }
+  int ends[2];
+};
+
+// A full-screen terminal on a pseudo-terminal of 80 by 25, with the screen and line editor
+// of one read, and a pipe for the error line.
+class FullScreenTerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(errors.ends[0], 0);
+    ASSERT_EQ(tcgetattr(pty.programSide(), &before), 0);
+  }
+  void TearDown() override {
+    terminal.restore();
+    EXPECT_FALSE(pty.missedAShownText()) << "the program never showed what a key waited for";
+  }
+
+  // The first read: the keys can be typed only once the terminal is in full-screen mode.
+  bool firstRead(const std::string& keys) {
+    pty.typeWhenShown(kEntered, keys);
+    return terminal.readLine(editor);
+  }
+  termios settingsNow() const {
+    termios now{};
+    tcgetattr(pty.programSide(), &now);
+    return now;
+  }
+  // What a terminal shows after all the bytes sent so far.
+  AnsiScreen shown() {
+    pty.settle();
+    AnsiScreen screen;
+    screen.apply(pty.output());
+    return screen;
+  }
+
+  PseudoTerminal pty;
+  ErrorPipe errors;
+  termios before{};
+  FullScreenTerminal terminal{pty.programSide(), pty.programSide(), errors.ends[1],
+                              TerminalCodec("UTF-8")};
+  Screen screen;
+  LineEditor editor{screen};
+};
+
+TEST_F(FullScreenTerminalTest, TypedKeysAreEditedAndShownAsTheModelHoldsThem) {
+  screen.moveCursor(5, 1);
+  for (const char c : cp(" ВВОД:")) screen.put(static_cast<unsigned char>(c));
+  ASSERT_TRUE(firstRead("ab\x7F" "c\xD0\x96\r"));  // Ж
+  EXPECT_EQ(editor.text(), "ac" + cp("Ж"));
+  EXPECT_EQ(screen.rowText(5, 1, 10), cp(" ВВОД:acЖ "));
+  EXPECT_EQ(screen.cursorRow(), 6);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  AnsiScreen terminalShows = shown();
+  EXPECT_EQ(terminalShows.differenceFrom(screen), "");
+}
+
+TEST_F(FullScreenTerminalTest, ArrowKeysAreNotEchoed) {
+  ASSERT_TRUE(firstRead("1\x1b[A\x1b[D" "2\r"));
+  EXPECT_EQ(editor.text(), "12");
+  EXPECT_EQ(shown().differenceFrom(screen), "");
+}
+
+TEST_F(FullScreenTerminalTest, KeysAfterEnterWaitForTheNextRead) {
+  ASSERT_TRUE(firstRead("12\r34\r"));
+  EXPECT_EQ(editor.text(), "12");
+  LineEditor second(screen);
+  ASSERT_TRUE(terminal.readLine(second));
+  EXPECT_EQ(second.text(), "34");
+  EXPECT_EQ(screen.rowText(2, 1, 3), "34 ");
+}
+
+TEST_F(FullScreenTerminalTest, CtrlDOnAnEmptyLineEndsTheInput) {
+  EXPECT_FALSE(firstRead("\x04"));
+}
+
+TEST_F(FullScreenTerminalTest, CtrlDWithinALineIsIgnored) {
+  ASSERT_TRUE(firstRead("x\x04y\r"));
+  EXPECT_EQ(editor.text(), "xy");
+}
+
+TEST_F(FullScreenTerminalTest, ClosedTerminalEndsTheInput) {
+  std::thread closer([&] {
+    pty.waitForOutput(kEntered);
+    pty.hangUp();
+  });
+  EXPECT_FALSE(terminal.readLine(editor));
+  closer.join();
+}
+
+TEST_F(FullScreenTerminalTest, TerminalIsInItsOwnModeOnlyWhileInFullScreen) {
+  ASSERT_TRUE(firstRead("\r"));
+  const termios during = settingsNow();
+  EXPECT_EQ(during.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  terminal.restore();
+  EXPECT_TRUE(sameSettings(settingsNow(), before));
+  EXPECT_TRUE(shown().cursorVisible());
+}
+
+TEST_F(FullScreenTerminalTest, RestoreLeavesTheFullScreenOnceOnly) {
+  ASSERT_TRUE(firstRead("\r"));
+  terminal.restore();
+  terminal.restore();
+  pty.settle();
+  const std::string output = pty.output();
+  EXPECT_EQ(count(output, kLeft), 1u);
+  EXPECT_EQ(output.substr(output.size() - kLeft.size()), kLeft);
+  EXPECT_TRUE(sameSettings(settingsNow(), before));
+}
+
+TEST_F(FullScreenTerminalTest, EndingIsPrintedAfterTheTerminalIsGivenBack) {
+  ASSERT_TRUE(firstRead("\r"));
+  terminal.printEnding(cp(" ERROR !!!\n"), cp("varmikon: ОШИБКА"));
+  pty.settle();
+  const std::string output = pty.output();
+  EXPECT_LT(output.find(kLeft), output.find(" ERROR !!!"));
+  EXPECT_EQ(errors.text(), "varmikon: \xD0\x9E\xD0\xA8\xD0\x98\xD0\x91\xD0\x9A\xD0\x90\n");
+  EXPECT_TRUE(sameSettings(settingsNow(), before));
+}
+
+TEST_F(FullScreenTerminalTest, SmallWindowShowsTheNoticeUntilItIsLargeEnough) {
+  const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
+  const std::string noticeStart = notice.substr(0, notice.find(" / "));
+  screen.moveCursor(3, 1);
+  for (const char c : std::string("GRID")) screen.put(static_cast<unsigned char>(c));
+  pty.resize(20, 70);
+  std::thread user([&] {
+    const bool noticeShown = pty.waitForOutput(noticeStart);
+    const size_t afterNotice = pty.output().size();
+    pty.resize(25, 80);
+    kill(getpid(), SIGWINCH);
+    const bool gridBack = pty.waitForOutput("GRID", afterNotice);
+    pty.type("\r");
+    EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(gridBack);
+  });
+  EXPECT_TRUE(terminal.readLine(editor));
+  user.join();
+  const std::string output = pty.output();
+  EXPECT_LT(output.find(noticeStart), output.find("GRID"));
+}
+
+TEST_F(FullScreenTerminalTest, NoticeOnAWideEnoughWindowIsOneLine) {
+  const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
+  pty.resize(10, 100);
+  pty.typeWhenShown(notice, "\r");
+  EXPECT_TRUE(terminal.readLine(editor));
+}
+
+TEST_F(FullScreenTerminalTest, CommandRunsWithTheTerminalAsItWasAndTheGridComesBack) {
+  screen.moveCursor(2, 1);
+  for (const char c : std::string("PAUSE")) screen.put(static_cast<unsigned char>(c));
+  ASSERT_TRUE(firstRead("\r"));
+  const std::string settingsFile = ::testing::TempDir() + "/settings-during-command";
+  const std::string prompt = "-- \xD0\xBD\xD0\xB0\xD0\xB6\xD0\xBC\xD0\xB8\xD1\x82\xD0\xB5 Enter / press Enter --";
+  pty.settle();
+  const size_t beforeCommand = pty.output().size();
+  pty.typeWhenShown(prompt, "\r");
+  terminal.runCommand("stty -a < " + pty.programSidePath() + " > " + settingsFile);
+
+  std::ifstream file(settingsFile);
+  std::stringstream settings;
+  settings << file.rdbuf();
+  EXPECT_NE(settings.str().find(" icanon"), std::string::npos) << settings.str();
+  EXPECT_EQ(settings.str().find("-icanon"), std::string::npos) << settings.str();
+  EXPECT_EQ(settings.str().find("-echo "), std::string::npos) << settings.str();
+
+  ASSERT_TRUE(pty.waitForOutput("PAUSE", beforeCommand));
+  pty.settle();
+  const std::string output = pty.output().substr(beforeCommand);
+  const size_t left = output.find(kLeft);
+  const size_t asked = output.find(prompt);
+  const size_t back = output.find(kEntered);
+  const size_t grid = output.find("PAUSE");
+  EXPECT_LT(left, asked);
+  EXPECT_LT(asked, back);
+  EXPECT_LT(back, grid);
+  EXPECT_EQ(settingsNow().c_lflag & ICANON, 0u);
+  AnsiScreen terminalShows;
+  terminalShows.apply(output.substr(back));
+  EXPECT_EQ(terminalShows.differenceFrom(screen), "");
+}
+
+TEST_F(FullScreenTerminalTest, CommandThatChangesTheSettingsDoesNotChangeWhatIsGivenBack) {
+  ASSERT_TRUE(firstRead("\r"));
+  pty.typeWhenShown("press Enter --", "\r");
+  terminal.runCommand("stty -echo -icanon -isig < " + pty.programSidePath());
+  EXPECT_EQ(settingsNow().c_lflag & ICANON, 0u);
+  terminal.restore();
+  EXPECT_TRUE(sameSettings(settingsNow(), before));
+}
+
+}  // namespace
+}  // namespace varmikon

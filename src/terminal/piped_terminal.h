@@ -1,0 +1,32 @@
+#pragma once
+// The back end for answers piped into standard input: each answer is one line, and before
+// each read the screen as it stands is printed to standard output, so the run reads as a
+// transcript.
+
+#include <cstdio>
+#include <string>
+
+#include "screen/terminal.h"
+#include "terminal/terminal_codec.h"
+
+namespace varmikon {
+
+class PipedTerminal : public Terminal {
+ public:
+  PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* errors, TerminalCodec codec);
+
+  bool readLine(LineEditor& editor) override;
+  void runCommand(const std::string& command) override;
+  void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
+
+  // The screen as plain text: rows up to the last non-blank one, trailing blanks cut.
+  std::string transcript(const Screen& screen) const;
+
+ private:
+  std::FILE* input_;
+  std::FILE* output_;
+  std::FILE* errors_;
+  TerminalCodec codec_;
+};
+
+}  // namespace varmikon

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/data_files.h"
-#include "console/testing/fake_terminal.h"
-#include "console/testing/temp_folder.h"
+#include "codepage/cp866.h"
 #include "control/testing/process_run.h"
+#include "files/data_files.h"
+#include "files/testing/temp_folder.h"
+#include "screen/console.h"
+#include "terminal/testing/fake_terminal.h"
 #include "refdata/region.h"
 #include "refdata/testing/loader_fixture.h"
 

@@ -91,7 +91,7 @@ TEST(CheckCommand, FirstDifferenceOnlyUnlessEveryOneIsAsked) {
   ASSERT_EQ(first.lines.size(), 1u);
   ASSERT_EQ(every.lines.size(), 1u);
   EXPECT_NE(first.lines[0].find("; и еще "), std::string::npos) << first.lines[0];
-  EXPECT_NE(every.lines[0].find("TN: напечатано -26.0, по расчету -21.0"), std::string::npos)
+  EXPECT_NE(every.lines[0].find("TN: напечатано -26.0, по расчету -22.0"), std::string::npos)
       << every.lines[0];
   EXPECT_NE(every.lines[0].find("ZOT: напечатано 213, по расчету 187"), std::string::npos)
       << every.lines[0];

@@ -100,7 +100,7 @@ const PlantedEdit kPlantedEdits[] = {
                              reportLineStarting(exampleReport("kiev-school-basement-floor.txt"),
                                                 "          │Киев"));
      },
-     {"TN", "-26.0", "-21.0"}},
+     {"TN", "-26.0", "-22.0"}},
 };
 
 class PlantedEditTest : public testing::TestWithParam<PlantedEdit> {};

@@ -19,19 +19,26 @@ std::string csvField(std::string_view field) {
 
 std::string utf8(const std::string& cp866Field) { return cp866ToUtf8(trimmed(cp866Field)); }
 
-// "1 name .25; 2 name .06": the layer table's rows, else the materials without thicknesses.
+// "1 caption name .25; 2 name .06": the layer table's rows, a material's group caption
+// before its name, else the materials table's names without thicknesses.
 std::string layersOf(const RecordedReport& report) {
   std::string layers;
   const auto add = [&layers](const std::string& number, const std::string& name,
                              const std::string& thickness) {
     if (!layers.empty()) layers += "; ";
-    layers += trimmed(number) + " " + trimmed(name);
+    layers += trimmed(number) + " " + name;
     if (!trimmed(thickness).empty()) layers += " " + trimmed(thickness);
   };
   if (!report.layers.empty()) {
-    for (const PrintedLayer& layer : report.layers) add(layer.number, layer.name, layer.thickness);
+    for (const PrintedLayer& layer : report.layers) {
+      const std::string caption = trimmed(layer.caption);
+      add(layer.number, caption.empty() ? trimmed(layer.name) : caption + " " + trimmed(layer.name),
+          layer.thickness);
+    }
   } else {
-    for (const RecordedMaterial& material : report.materials) add(material.number, material.name, "");
+    for (const RecordedMaterial& material : report.materials) {
+      add(material.number, trimmed(material.name), "");
+    }
   }
   return cp866ToUtf8(layers);
 }

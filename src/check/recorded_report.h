@@ -39,6 +39,7 @@ struct RecordedMaterial {
 
 // One row of the layer table of the results.
 struct PrintedLayer {
+  std::string caption;    // A80 of the group caption above the row; empty if none
   std::string number;     // I1
   std::string name;       // A37
   std::string thickness;  // F5.2

@@ -130,12 +130,13 @@ void readSurfaceTable(ReportCursor& cursor, RecordedReport& report) {
 void readLayerTable(ReportCursor& cursor, RecordedReport& report) {
   cursor.take(kLayerTableHead);
   for (;;) {
+    std::string caption;
     if (!cursor.ahead(kLayerTableRow) && cursor.ahead(kLayerTableRow, 1)) {
-      cursor.take(kLayerTableCaption);
+      caption = cursor.take(kLayerTableCaption)[0];
     }
     const auto row = cursor.tryTake(kLayerTableRow);
     if (!row) break;
-    report.layers.push_back({(*row)[0], (*row)[1], (*row)[2]});
+    report.layers.push_back({caption, (*row)[0], (*row)[1], (*row)[2]});
   }
   cursor.take(kLayerTableBottom);
 }

@@ -2,7 +2,8 @@
 # the page names the folders the data files and the example answers went to, also when
 # --prefix chooses another prefix than the one the build was configured with.
 #
-# Set before inclusion: VARMIKON_MANUAL_PAGE_IN, the page's template, and the install
+# Set before inclusion: VARMIKON_MANUAL_PAGE_IN, the page's template (NAME.1.in, which
+# becomes NAME.1), and the install
 # folders VARMIKON_INSTALL_DATA, VARMIKON_INSTALL_EXAMPLES and VARMIKON_INSTALL_MAN1, each
 # relative to the prefix or absolute.
 
@@ -31,7 +32,8 @@ varmikon_roff_text("${varmikon_examples_dir}" VARMIKON_EXAMPLES_DIR_INSTALLED)
 
 # DESTDIR stages the install elsewhere; the page still names the final folders. The page is
 # written straight to its place, so installs from one build never share a file.
-set(varmikon_manual_page "$ENV{DESTDIR}${varmikon_man1_dir}/varmikon.1")
+get_filename_component(varmikon_manual_page_name "${VARMIKON_MANUAL_PAGE_IN}" NAME_WLE)
+set(varmikon_manual_page "$ENV{DESTDIR}${varmikon_man1_dir}/${varmikon_manual_page_name}")
 message(STATUS "Installing: ${varmikon_manual_page}")
 configure_file("${VARMIKON_MANUAL_PAGE_IN}" "${varmikon_manual_page}" @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

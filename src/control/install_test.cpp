@@ -67,10 +67,13 @@ class InstalledCopy : public testing::Test {
   const TempFolder prefix_;
 };
 
-TEST_F(InstalledCopy, PutsOnlyTheProgramInBin) {
-  EXPECT_EQ(fileNames(installed("bin")), std::set<std::string>{"varmikon"});
-  EXPECT_NE(fs::status(installed("bin/varmikon")).permissions() & fs::perms::owner_exec,
-            fs::perms::none);
+TEST_F(InstalledCopy, PutsOnlyTheProgramAndTheCheckInBin) {
+  EXPECT_EQ(fileNames(installed("bin")), (std::set<std::string>{"varmikon", "varmikon-check"}));
+  for (const char* program : {"bin/varmikon", "bin/varmikon-check"}) {
+    EXPECT_NE(fs::status(installed(program)).permissions() & fs::perms::owner_exec,
+              fs::perms::none)
+        << program;
+  }
 }
 
 TEST_F(InstalledCopy, KeepsTheDataFilesAndTheirNotesByteForByte) {
@@ -142,6 +145,37 @@ TEST_F(InstalledCopy, RunsAnInstalledExampleOnTheInstalledData) {
   // TOT -3.6, ZOT 213: GSOT = (18 + 3.6) * 213 = 4600.8, cut to 4600.
   EXPECT_NE(report.find(reportLine("           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 4600")),
             std::string::npos);
+}
+
+TEST_F(InstalledCopy, CheckPageRendersWithoutWarnings) {
+  const ProcessResult render =
+      runCommandProcess({"groff", "-k", "-man", "-Tutf8", "-ww", "-P-cbou",
+                         installed("share/man/man1/varmikon-check.1")},
+                        installed(""), "");
+  if (render.status == 127) GTEST_SKIP() << "groff is not installed";
+  ASSERT_EQ(render.status, 0) << render.errors;
+  EXPECT_EQ(render.errors, "");
+  EXPECT_NE(render.output.find(dataFolder()), std::string::npos)
+      << render.output;
+}
+
+// The installed check finds the installed data from a folder that holds none.
+TEST_F(InstalledCopy, CheckHoldsAReportAgainstTheInstalledData) {
+  const TempFolder work;
+  for (const char* name : kDataFiles) {
+    fs::copy_file(dataFolder() + "/" + name, work.file(name));
+  }
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const TempFolder handedIn;
+  fs::copy_file(work.file("OUT"), handedIn.file("OUT"));
+  const ProcessResult check =
+      runCommandProcess({installed("bin/varmikon-check"), "OUT"}, handedIn.path(), "");
+  EXPECT_EQ(check.status, 0) << check.output << check.errors;
+  EXPECT_EQ(check.output, "OUT: Петров П.П., АФ, 2 курс, гр. 21 - согласован\n");
+  EXPECT_EQ(check.errors, "");
 }
 
 }  // namespace

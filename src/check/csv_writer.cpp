@@ -26,8 +26,13 @@ std::string layersOf(const RecordedReport& report) {
   const auto add = [&layers](const std::string& number, const std::string& name,
                              const std::string& thickness) {
     if (!layers.empty()) layers += "; ";
-    layers += trimmed(number) + " " + name;
-    if (!trimmed(thickness).empty()) layers += " " + trimmed(thickness);
+    layers += trimmed(number);
+    layers += ' ';
+    layers += name;
+    if (!trimmed(thickness).empty()) {
+      layers += ' ';
+      layers += trimmed(thickness);
+    }
   };
   if (!report.layers.empty()) {
     for (const PrintedLayer& layer : report.layers) {

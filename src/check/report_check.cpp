@@ -3,6 +3,7 @@
 #include "check/comparison.h"
 #include "check/data_hold.h"
 #include "check/printed_number.h"
+#include "check/recorded_inputs.h"
 #include "check/recomputation.h"
 #include "check/report_reader.h"
 #include "dialog/select_construction_type.h"
@@ -78,6 +79,8 @@ ReportCheck checkReport(std::string_view bytes, const ReferenceData* data) {
     check.differences = std::move(closest.differences);
     check.insulationLayer = closest.insulationLayer;
   }
+  const auto inputs = crossCheckInputs(check.report, hold.roomNumber);
+  check.differences.insert(check.differences.end(), inputs.begin(), inputs.end());
   check.differences.insert(check.differences.end(), hold.differences.begin(),
                            hold.differences.end());
   return check;

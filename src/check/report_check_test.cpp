@@ -101,6 +101,12 @@ const PlantedEdit kPlantedEdits[] = {
                                                 "          │Киев"));
      },
      {"TN", "-26.0", "-22.0"}},
+    // Zone 2 and regime 2 give B.
+    {"the operating conditions changed",
+     [](const std::string& report) {
+       return withReportLine(report, "            УСЛОВИЯ", "            УСЛОВИЯ ЭКСПЛУАТАЦИИ - A ");
+     },
+     {"условия эксплуатации", "A", "B"}},
 };
 
 class PlantedEditTest : public testing::TestWithParam<PlantedEdit> {};

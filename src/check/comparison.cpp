@@ -144,9 +144,9 @@ std::string trimmed(const std::string& field) {
 
 std::vector<Difference> compareResults(const RecordedReport& report, int insulationLayer,
                                        const RecomputedSpan& span) {
+  // The key results first: they are what a teacher reads, and a table row seldom differs
+  // alone.
   Comparer comparer(span);
-  if (report.holds(ReportSection::SurfaceTable)) comparer.surfaceRows(report.surfaceRows);
-  if (report.holds(ReportSection::LayerTable)) compareLayerTable(report, insulationLayer, comparer);
   if (report.holds(ReportSection::SanitaryResults)) {
     comparer.scalar("RTR", report.RTR, &RecomputedResults::RTR, 3);
     comparer.scalar("RK", report.RK, &RecomputedResults::RK, 3);
@@ -160,6 +160,8 @@ std::vector<Difference> compareResults(const RecordedReport& report, int insulat
     comparer.scalar("GSOT", report.GSOT, &RecomputedResults::GSOT, 0);
     compareEconomic(report, span, comparer);
   }
+  if (report.holds(ReportSection::LayerTable)) compareLayerTable(report, insulationLayer, comparer);
+  if (report.holds(ReportSection::SurfaceTable)) comparer.surfaceRows(report.surfaceRows);
   return comparer.take();
 }
 

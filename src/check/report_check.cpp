@@ -74,15 +74,16 @@ ReportCheck checkReport(std::string_view bytes, const ReferenceData* data) {
   check.report = readReport(reportLinesOf(bytes));
   DataHold hold;
   if (data) hold = holdAgainstData(check.report, *data);
-  if (check.report.holds(ReportSection::SurfaceTable) && !check.report.materials.empty()) {
-    Closest closest = closestRecomputation(check.report, hold.roomNumber);
-    check.differences = std::move(closest.differences);
-    check.insulationLayer = closest.insulationLayer;
-  }
-  const auto inputs = crossCheckInputs(check.report, hold.roomNumber);
-  check.differences.insert(check.differences.end(), inputs.begin(), inputs.end());
+  // Inputs that do not follow, or rows the data do not hold, explain what follows them.
+  check.differences = crossCheckInputs(check.report, hold.roomNumber);
   check.differences.insert(check.differences.end(), hold.differences.begin(),
                            hold.differences.end());
+  if (check.report.holds(ReportSection::SurfaceTable) && !check.report.materials.empty()) {
+    Closest closest = closestRecomputation(check.report, hold.roomNumber);
+    check.differences.insert(check.differences.end(), closest.differences.begin(),
+                             closest.differences.end());
+    check.insulationLayer = closest.insulationLayer;
+  }
   return check;
 }
 

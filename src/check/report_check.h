@@ -13,9 +13,9 @@ namespace varmikon {
 
 struct ReportCheck {
   RecordedReport report;
-  // The printed results that do not follow from the inputs, then the inputs that do not
-  // follow from each other, then the recorded rows that are not in the data files; empty
-  // for a consistent report.
+  // The inputs that do not follow from each other, the recorded rows that are not in the
+  // data files, then the printed results that do not follow from the inputs; empty for a
+  // consistent report.
   std::vector<Difference> differences;
   // The layer that the recomputation takes for the insulation layer; 0 without results.
   int insulationLayer = 0;

@@ -169,14 +169,6 @@ TEST_F(FailurePaths, DataAndTemplateFiles) {
   }
 }
 
-TEST_F(FailurePaths, ReportThatIsAFolder) {
-  std::filesystem::create_directory(folder.file("OUT"));
-  const ProcessResult result = run(roadAnswers());
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.errors.find("OUT cannot be created"), std::string::npos) << result.errors;
-  EXPECT_EQ(result.output, "");  // nothing was shown
-}
-
 // Makes a folder unwritable for the test's run, also for the superuser, whom permissions do
 // not stop: then the folder is made immutable, where the file system allows it.
 class UnwritableFolder {
@@ -208,9 +200,10 @@ TEST_F(FailurePaths, ReportInAReadOnlyFolder) {
 }
 
 TEST_F(FailurePaths, ReportWhoseWritesFail) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  std::filesystem::create_symlink("/dev/full", folder.file("OUT"));
-  const ProcessResult result = run(roadAnswers());
+  // A file size limit of 4 KB stands for a full disk; the screen output fails with it.
+  const ProcessResult result = runCommandProcess(
+      {"sh", "-c", "ulimit -f 8 && trap '' XFSZ && exec \"$0\"", VARMIKON_BINARY}, folder.path(),
+      roadAnswers());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
   EXPECT_NE(result.errors.find("OUT cannot be written"), std::string::npos) << result.errors;

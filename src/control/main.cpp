@@ -1,5 +1,6 @@
 // varmikon: the heat engineering design of one envelope element, as a dialog.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -10,8 +11,10 @@
 #include "terminal/signal_ending.h"
 #include "terminal/terminal_codec.h"
 #include "control/run_driver.h"
+#include "control/standard_descriptors.h"
 
 int main() {
+  varmikon::openClosedStandardDescriptors();
   std::setlocale(LC_CTYPE, "");
   varmikon::TerminalCodec codec;
   varmikon::installSignalEnding(&varmikon::FullScreenTerminal::restoreFromSignal);
@@ -20,6 +23,8 @@ int main() {
     varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codec);
     return varmikon::runProgram(terminal);
   }
+  // A closed pipe shows as a failed write, which the transcript notices, not as a death.
+  signal(SIGPIPE, SIG_IGN);
   varmikon::PipedTerminal terminal(stdin, stdout, stderr, codec);
   return varmikon::runProgram(terminal);
 }

@@ -81,8 +81,10 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
     }
   }
   files.close();
+  const Screen lastScreen = console.screen();
   console.finish();
   terminal.restore();
+  if (status != 0 || !standardOutput.empty()) terminal.showLastScreen(lastScreen);
   terminal.printEnding(standardOutput, errorLine);
   if (terminal.outputLost()) {
     // The dialog and the report went on to their end; only the screen is missing.

@@ -26,8 +26,10 @@ class TerminalMode {
   bool entered() const;
 
   // The same as leave(), for a signal handler: only async-signal-safe calls, on what enter()
-  // saved beforehand.
-  static void leaveFromSignal();
+  // saved beforehand. True if the full screen was entered.
+  static bool leaveFromSignal();
+  // Enters again, from a signal handler, what leaveFromSignal left.
+  static void enterFromSignal();
 
   // The bytes sent on entering and on leaving.
   static std::string_view enterSequence();

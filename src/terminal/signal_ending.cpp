@@ -84,15 +84,13 @@ void stopOnSignal(int) {
   errno = savedErrno;
 }
 
-// Back in the full screen after a stop; the resize watch's handler then has the whole
-// screen drawn again, as after a resize.
+// Back in the full screen after a stop, once in the foreground (continued in the
+// background, it waits for fg and its SIGCONT); the resize watch's handler then has the
+// whole screen drawn again, as after a resize.
 void continueOnSignal(int) {
   const int savedErrno = errno;
-  if (gSuspended) {
-    gSuspended = 0;
-    TerminalMode::enterFromSignal();
-  }
-  raise(SIGWINCH);
+  if (gSuspended && TerminalMode::enterFromSignal()) gSuspended = 0;
+  if (!gSuspended) raise(SIGWINCH);
   errno = savedErrno;
 }
 

@@ -89,12 +89,14 @@ bool TerminalMode::entered() const { return gSaved.entered && gSaved.input == in
 
 bool TerminalMode::leaveFromSignal() { return restoreSaved(TCSANOW); }
 
-void TerminalMode::enterFromSignal() {
-  if (gSaved.entered || gSaved.input < 0) return;
+bool TerminalMode::enterFromSignal() {
+  if (gSaved.entered || gSaved.input < 0) return gSaved.entered;
+  if (tcgetpgrp(gSaved.input) != getpgrp()) return false;
   const termios raw = rawSettings(gSaved.settings);
   tcsetattr(gSaved.input, TCSANOW, &raw);
   writeAll(gSaved.output, kEnter, sizeof kEnter - 1);
   gSaved.entered = 1;
+  return true;
 }
 
 }  // namespace varmikon

@@ -28,8 +28,10 @@ class TerminalMode {
   // The same as leave(), for a signal handler: only async-signal-safe calls, on what enter()
   // saved beforehand. True if the full screen was entered.
   static bool leaveFromSignal();
-  // Enters again, from a signal handler, what leaveFromSignal left.
-  static void enterFromSignal();
+  // Enters again, from a signal handler, what leaveFromSignal left; only while the program
+  // is in the terminal's foreground (a job continued in the background must leave the
+  // shell's terminal alone). True if entered.
+  static bool enterFromSignal();
 
   // The bytes sent on entering and on leaving.
   static std::string_view enterSequence();

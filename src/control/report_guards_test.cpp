@@ -108,6 +108,18 @@ TEST_F(ReportGuards, OutThatIsNoRegularFileIsRefusedAtOnce) {
   }
 }
 
+TEST_F(ReportGuards, ADataFileThatIsAFifoIsRefusedAtOnce) {
+  std::filesystem::remove(folder.file("BASE1"));
+  ASSERT_EQ(mkfifo(folder.file("BASE1").c_str(), 0644), 0);
+  RunningProcess run({kProgram}, folder.path());
+  run.write(roadAnswers());
+  run.closeInput();
+  const ProcessResult result = run.wait(std::chrono::seconds(10));
+  EXPECT_EQ(result.status, 1) << "(-1: the run hung)";
+  EXPECT_NE(result.errors.find("файл данных BASE1 - не обычный файл"), std::string::npos)
+      << result.errors;
+}
+
 TEST_F(ReportGuards, ASecondRunInTheSameFolderIsRefusedAndTheFirstGoesOnWhole) {
   RunningProcess first({kProgram}, folder.path());
   ASSERT_TRUE(waitUntil([&] { return heldByARun(folder.file("OUT")); }));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -70,8 +69,6 @@ TEST(DataFiles, EachWayOfNotBeingThereHasItsOwnLineAndNothingIsCreated) {
          std::filesystem::create_symlink("BASE1", f.file("BASE1"));
        },
        "BASE1 - символическая ссылка, которая ведет по кругу"},
-      {"a FIFO", [](const TempFolder& f) { ASSERT_EQ(mkfifo(f.file("BASE1").c_str(), 0644), 0); },
-       "BASE1 - не обычный файл"},
   };
   for (const auto& absent : cases) {
     TempFolder folder;

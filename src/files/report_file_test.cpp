@@ -50,7 +50,8 @@ TEST(ReportFile, EveryLineIsInTheFileAsSoonAsWritten) {
   EXPECT_EQ(folder.read("OUT"), "one\r\n");
 }
 
-// What stands at the report's path and must be refused, leaving everything as it was.
+// What stands at the report's path and must be refused, leaving everything as it was. A
+// FIFO, which could hold a test forever, is left to the process tests with their deadline.
 struct RefusedPath {
   const char* what;
   void (*make)(const TempFolder& folder);
@@ -60,8 +61,6 @@ struct RefusedPath {
 TEST(ReportFile, PathsThatAreNoRegularFileAreRefused) {
   const RefusedPath cases[] = {
       {"a folder", [](const TempFolder& f) { std::filesystem::create_directory(f.file("OUT")); },
-       "не обычный файл"},
-      {"a FIFO without a reader", [](const TempFolder& f) { mkfifo(f.file("OUT").c_str(), 0644); },
        "не обычный файл"},
       {"a link to a file",
        [](const TempFolder& f) {

@@ -164,6 +164,11 @@ TEST_F(ReportGuards, ClosedStandardStreamsNeverReachTheReport) {
   EXPECT_EQ(folder.read("OUT"),
             loneReport_->substr(0, sizeOfLines(*loneReport_,
                                                roadOfOneRun()[regionNumber].reportLinesBefore)));
+  // Standard input closed reads as the null device: the input ends at the first pause.
+  result = runThrough("<&-", roadAnswers());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.errors.find("end of input"), std::string::npos) << result.errors;
+  EXPECT_EQ(folder.read("OUT"), "");
 }
 
 TEST_F(ReportGuards, AReaderThatLeavesEarlyLosesTheScreenButNotTheReport) {

@@ -164,11 +164,13 @@ TEST_F(ReportGuards, ClosedStandardStreamsNeverReachTheReport) {
   EXPECT_EQ(folder.read("OUT"),
             loneReport_->substr(0, sizeOfLines(*loneReport_,
                                                roadOfOneRun()[regionNumber].reportLinesBefore)));
-  // Standard input closed reads as the null device: the input ends at the first pause.
+  // Standard input closed reads as the null device: the input ends at the first pause,
+  // before any line is written, so the earlier report stands.
+  const std::string earlier = folder.read("OUT");
   result = runThrough("<&-", roadAnswers());
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.errors.find("end of input"), std::string::npos) << result.errors;
-  EXPECT_EQ(folder.read("OUT"), "");
+  EXPECT_EQ(folder.read("OUT"), earlier);
 }
 
 TEST_F(ReportGuards, AReaderThatLeavesEarlyLosesTheScreenButNotTheReport) {

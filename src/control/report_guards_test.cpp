@@ -162,8 +162,8 @@ TEST_F(ReportGuards, ClosedStandardStreamsNeverReachTheReport) {
   result = runThrough("2>&-", roadAnswers(regionNumber) + "да\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(folder.read("OUT"),
-            loneReport_->substr(0, sizeOfLines(*loneReport_,
-                                               roadOfOneRun()[regionNumber].reportLinesBefore)));
+            loneReport_->substr(
+                0, sizeOfLines(*loneReport_, roadOfOneRun()[regionNumber].reportLinesBefore)));
   // Standard input closed reads as the null device: the input ends at the first pause,
   // before any line is written, so the earlier report stands.
   const std::string earlier = folder.read("OUT");

@@ -16,15 +16,18 @@ bool readsAsUtf8Cyrillic(std::string_view line) {
   bool cyrillic = false;
   for (size_t at = 0; at < line.size();) {
     const auto lead = static_cast<unsigned char>(line[at]);
-    size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                  : (lead & 0xF8) == 0xF0   ? 4
-                                                            : 0;
+    size_t length = lead < 0x80             ? 1
+                    : (lead & 0xE0) == 0xC0 ? 2
+                    : (lead & 0xF0) == 0xE0 ? 3
+                    : (lead & 0xF8) == 0xF0 ? 4
+                                            : 0;
     if (length == 0 || lead == 0xC0 || lead == 0xC1 || at + length > line.size()) return false;
     for (size_t k = 1; k < length; ++k) {
       if (!continuation(static_cast<unsigned char>(line[at + k]))) return false;
     }
     if (length == 2) {
-      const unsigned code = (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(line[at + 1]) & 0x3Fu);
+      const unsigned code =
+          (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(line[at + 1]) & 0x3Fu);
       if ((code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451) cyrillic = true;
     }
     at += length;
@@ -64,8 +67,9 @@ void checkDataLine(const std::string& name, int lineNumber, std::string_view lin
   for (size_t at = 0; at < line.size(); ++at) {
     const auto byte = static_cast<unsigned char>(line[at]);
     if (byte >= 0x20 && byte != 0x7F) continue;
-    const std::string what = byte == '\t' ? cp("символ табуляции")
-                                          : cp("управляющий символ с кодом ") + std::to_string(byte);
+    const std::string what = byte == '\t'
+                                 ? cp("символ табуляции")
+                                 : cp("управляющий символ с кодом ") + std::to_string(byte);
     failRun(cp("varmikon: в файле данных ") + name + cp(", строка ") + std::to_string(lineNumber) +
             cp(", колонка ") + std::to_string(at + 1) + cp(", стоит ") + what +
             cp("; в файлах данных колонки заполняются только пробелами"));

@@ -57,10 +57,11 @@ OpenedDataFile readDataFile(const std::string& name, const std::string& path) {
   if (::fstat(fd, &status) != 0) {
     opened.failure = openFailure(name, errno);
   } else if (S_ISDIR(status.st_mode)) {
-    opened.failure = cp("varmikon: файл данных ") + name + cp(" в рабочей папке - папка, а не файл");
+    opened.failure =
+        cp("varmikon: файл данных ") + name + cp(" в рабочей папке - папка, а не файл");
   } else if (!S_ISREG(status.st_mode)) {
-    opened.failure = cp("varmikon: файл данных ") + name +
-                     cp(" - не обычный файл (канал или устройство)");
+    opened.failure =
+        cp("varmikon: файл данных ") + name + cp(" - не обычный файл (канал или устройство)");
   } else {
     opened.content = readAll(fd, opened.failure, name);
   }

@@ -7,8 +7,8 @@ namespace {
 
 TEST(TerminalKind, OnlyTerminalsThatPlaceTheCursorGetTheFullScreen) {
   const std::pair<const char*, bool> cases[] = {
-      {nullptr, false}, {"", false},      {"dumb", false},  {"unknown", false},
-      {"xterm", true},  {"screen", true}, {"linux", true},  {"xterm-256color", true},
+      {nullptr, false}, {"", false},      {"dumb", false}, {"unknown", false},
+      {"xterm", true},  {"screen", true}, {"linux", true}, {"xterm-256color", true},
   };
   for (const auto& [term, placesCursor] : cases) {
     EXPECT_EQ(termPlacesCursor(term), placesCursor) << (term ? term : "(unset)");

@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-
 namespace varmikon {
 namespace {
 
@@ -29,8 +28,7 @@ bool waitUntil(const std::function<bool()>& test, std::chrono::milliseconds dead
 }
 
 RunningProcess::RunningProcess(const std::vector<std::string>& command, const std::string& folder,
-                               Output output)
-{
+                               Output output) {
   // A write into the input of a process that has ended must not end the test.
   signal(SIGPIPE, SIG_IGN);
   int inputPipe[2];
@@ -42,14 +40,16 @@ RunningProcess::RunningProcess(const std::vector<std::string>& command, const st
   const std::string out = streams_.file("stdout");
   const std::string err = streams_.file("stderr");
   std::vector<char*> arguments;
-  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : command)
+    arguments.push_back(const_cast<char*>(argument.c_str()));
   arguments.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
-    const int outputFd =
-        output == Output::ToPipe ? outputPipe[1] : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int outputFd = output == Output::ToPipe
+                             ? outputPipe[1]
+                             : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (outputFd < 0 || errors < 0) _exit(126);
     dup2(inputPipe[0], STDIN_FILENO);

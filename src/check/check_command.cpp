@@ -169,18 +169,36 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   return status;
 }
 
-// The verdict of one replayed answer file against the report handed in beside it.
-std::string replayVerdict(const AnswerFile& answers, const ProgramRun& run,
-                          const std::optional<std::string>& handedIn, const ReportCheck* replayed) {
+// The first line of what a run wrote on its standard error stream (UTF-8, as its locale
+// was), in code page 866.
+std::string firstErrorLine(const std::string& errors) {
+  return trimmed(utf8ToCp866(errors.substr(0, errors.find('\n'))));
+}
+
+// One answer file replayed: its verdict, against the report handed in beside it, and what
+// it makes of the exit status.
+struct ReplayOutcome {
+  std::string verdict;
+  int status = kAllConsistent;
+};
+
+ReplayOutcome replayOutcome(const AnswerFile& answers, const ProgramRun& run,
+                            const ReportCheck* replayed) {
+  const std::string ending =
+      run.status == 0 ? "" : cp("; прогон окончен с ошибкой: ") + firstErrorLine(run.errors);
   if (!answers.handedInReport) {
-    return cp("отчета рядом нет; ") + (replayed ? keyResults(replayed->report, replayed->insulationLayer)
-                                                : cp("прогон не дал отчета"));
+    const std::string results = replayed ? keyResults(replayed->report, replayed->insulationLayer)
+                                         : cp("прогон не дал отчета");
+    return {cp("отчета рядом нет; ") + results + ending, kSomeInconsistent};
   }
-  if (!handedIn) return cp("отчет рядом не читается");
+  const auto handedIn = wholeFile(*answers.handedInReport);
+  if (!handedIn) return {cp("отчет рядом не читается"), kUnreadable};
   const auto difference = firstDifferingLine(*handedIn, run.report);
-  if (!difference) return cp("совпадает");
-  return cp("не совпадает: строка ") + std::to_string(difference->lineNumber) + cp(": в отчете \"") +
-         trimmed(difference->handedIn) + cp("\", при повторе \"") + trimmed(difference->replayed) + "\"";
+  if (!difference) return {cp("совпадает"), kAllConsistent};
+  return {cp("не совпадает: строка ") + std::to_string(difference->lineNumber) +
+              cp(": в отчете \"") + trimmed(difference->handedIn) + cp("\", при повторе \"") +
+              trimmed(difference->replayed) + "\"" + ending,
+          kSomeInconsistent};
 }
 
 int replayClass(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
@@ -216,17 +234,14 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     try {
       replayed = checkReport(run.report, nullptr);
     } catch (const NotAReport&) {
+      // A run that ended before its banner leaves no report to read.
     }
-    const std::optional<std::string> handedIn =
-        answers.handedInReport ? wholeFile(*answers.handedInReport) : std::nullopt;
-    const std::string verdict = replayVerdict(answers, run, handedIn, replayed ? &*replayed : nullptr);
+    const ReplayOutcome outcome = replayOutcome(answers, run, replayed ? &*replayed : nullptr);
     const std::string student = replayed ? studentOf(replayed->report) : cp("(нет отчета)");
-    printer.line(printer.name(answers.name) + ": " + student + " - " + verdict);
-    if (!answers.handedInReport || !handedIn || *handedIn != run.report) {
-      status = std::max(status, handedIn || !answers.handedInReport ? kSomeInconsistent : kUnreadable);
-    }
+    printer.line(printer.name(answers.name) + ": " + student + " - " + outcome.verdict);
+    status = std::max(status, outcome.status);
     rows.push_back(csvRow(answers.name, replayed ? replayed->report : RecordedReport{},
-                          replayed ? replayed->insulationLayer : 0, verdict));
+                          replayed ? replayed->insulationLayer : 0, outcome.verdict));
   }
   if (options.csvFile && !writeCsv(*options.csvFile, rows)) {
     printer.error(printer.name(*options.csvFile) + cp(": таблица не записана"));

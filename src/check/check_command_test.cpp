@@ -177,6 +177,18 @@ TEST(ClassReplay, AnswerFileWithoutReportGetsItsKeyResults) {
   EXPECT_FALSE(folder.exists("OUT"));
 }
 
+TEST(ClassReplay, RunThatEndsInAnErrorSaysSo) {
+  const TempFolder folder;
+  folder.write("short.txt", firstAnswerLines(exampleAnswers("moscow-brick-wall.txt"), 18));
+  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
+  EXPECT_EQ(result.status, 1);
+  ASSERT_EQ(result.lines.size(), 1u);
+  EXPECT_EQ(result.lines[0].rfind("short.txt: Петров П.П., АФ, 2 курс, гр. 21 - отчета рядом нет; ", 0), 0u)
+      << result.lines[0];
+  EXPECT_NE(result.lines[0].find("; прогон окончен с ошибкой: varmikon"), std::string::npos)
+      << result.lines[0];
+}
+
 // Lines of two or more characters at the pauses would be commands on a keyboard; from an
 // answer file none of them runs.
 TEST(ClassReplay, CommandsAtThePausesNeverRun) {

@@ -187,8 +187,8 @@ ReplayOutcome replayOutcome(const AnswerFile& answers, const ProgramRun& run,
   const std::string ending =
       run.status == 0 ? "" : cp("; прогон окончен с ошибкой: ") + firstErrorLine(run.errors);
   if (!answers.handedInReport) {
-    const std::string results = replayed ? keyResults(replayed->report, replayed->insulationLayer)
-                                         : cp("прогон не дал отчета");
+    std::string results = replayed ? keyResults(replayed->report, replayed->insulationLayer) : "";
+    if (results.empty()) results = cp("результатов нет");
     return {cp("отчета рядом нет; ") + results + ending, kSomeInconsistent};
   }
   const auto handedIn = wholeFile(*answers.handedInReport);

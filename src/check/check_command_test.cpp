@@ -183,9 +183,8 @@ TEST(ClassReplay, RunThatEndsInAnErrorSaysSo) {
   const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
   EXPECT_EQ(result.status, 1);
   ASSERT_EQ(result.lines.size(), 1u);
-  EXPECT_EQ(result.lines[0].rfind("short.txt: Петров П.П., АФ, 2 курс, гр. 21 - отчета рядом нет; ", 0), 0u)
-      << result.lines[0];
-  EXPECT_NE(result.lines[0].find("; прогон окончен с ошибкой: varmikon"), std::string::npos)
+  EXPECT_EQ(result.lines[0].rfind("short.txt: Петров П.П., АФ, 2 курс, гр. 21 - отчета рядом нет; результатов нет; "
+                                   "прогон окончен с ошибкой: varmikon", 0), 0u)
       << result.lines[0];
 }
 

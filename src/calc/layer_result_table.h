@@ -19,7 +19,8 @@ inline const LineFormat kLayerTableCaption("10X, A80");
 // A tenth layer does not fit its I1 field and shows as "*".
 inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")");
 
-inline const LineFormat kLayerTableBottom(R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
+inline const LineFormat kLayerTableBottom(
+    R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
 
 // Head, one row per layer with its caption where it has one, bottom and one empty line.
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,

@@ -26,7 +26,8 @@ inline const LineFormat kSurfaceHeading(R"(
 inline const LineFormat kSurfaceRow(
     R"(11X, "│", 2X, F5.2, 3X, "│", 5X, I2, 4X, "│", 9X, F5.0, 9X, "│", 4X, F3.0, 2X, "│")");
 
-inline const LineFormat kSurfaceBottom(R"(11X, "└──────────┴───────────┴───────────────────────┴─────────┘")");
+inline const LineFormat kSurfaceBottom(
+    R"(11X, "└──────────┴───────────┴───────────────────────┴─────────┘")");
 
 // The figures of one row of the table.
 struct SurfaceRow {

@@ -137,7 +137,8 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
     try {
       checked.push_back({file, checkReport(*bytes, data ? &*data : nullptr)});
     } catch (const NotAReport& failure) {
-      unreadable.emplace_back(file, printer.name(file) + cp(": не отчет программы VARMIKON (строка ") +
+      unreadable.emplace_back(file, printer.name(file) +
+                                        cp(": не отчет программы VARMIKON (строка ") +
                                         std::to_string(failure.lineNumber()) + ")");
     }
   }
@@ -151,8 +152,9 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
       status = kUnreadable;
       continue;
     }
-    const auto report = std::find_if(checked.begin(), checked.end(),
-                                     [&](const CheckedReport& entry) { return entry.file == file; });
+    const auto report =
+        std::find_if(checked.begin(), checked.end(),
+                     [&](const CheckedReport& entry) { return entry.file == file; });
     const ReportCheck& check = report->check;
     const std::string verdict = reportVerdict(check.report, check.differences, options.verbose);
     printer.line(printer.name(file) + ": " + studentOf(check.report) + " - " + verdict);

@@ -35,9 +35,9 @@ CommandResult runCheck(const std::vector<std::string>& arguments) {
   return result;
 }
 
-const std::vector<std::string> kExamples = {
-    "irkutsk-office-aerated-concrete-wall", "kiev-school-basement-floor", "moscow-brick-wall",
-    "novosibirsk-cottage-attic"};
+const std::vector<std::string> kExamples = {"irkutsk-office-aerated-concrete-wall",
+                                            "kiev-school-basement-floor", "moscow-brick-wall",
+                                            "novosibirsk-cottage-attic"};
 
 // The handed-in reports of the four examples, as NAME.OUT in the folder.
 std::vector<std::string> handInExamples(const TempFolder& folder) {
@@ -73,9 +73,11 @@ TEST(CheckCommand, StudentLineOfAnotherReportIsCaught) {
   EXPECT_EQ(result.status, 1);
   ASSERT_EQ(result.lines.size(), 2u);
   EXPECT_EQ(result.lines[0], folder.file("kiev.OUT") + ": Кузьменко О.Н., СФ, 3 курс, гр. 34 - " +
-                                 "не согласован: строка студента: та же в " + folder.file("copy.OUT"));
+                                 "не согласован: строка студента: та же в " +
+                                 folder.file("copy.OUT"));
   EXPECT_EQ(result.lines[1], folder.file("copy.OUT") + ": Кузьменко О.Н., СФ, 3 курс, гр. 34 - " +
-                                 "не согласован: строка студента: та же в " + folder.file("kiev.OUT"));
+                                 "не согласован: строка студента: та же в " +
+                                 folder.file("kiev.OUT"));
 }
 
 TEST(CheckCommand, FirstDifferenceOnlyUnlessEveryOneIsAsked) {
@@ -86,7 +88,8 @@ TEST(CheckCommand, FirstDifferenceOnlyUnlessEveryOneIsAsked) {
                               reportLineStarting(exampleReport("kiev-school-basement-floor.txt"),
                                                  "          │Киев")));
   const CommandResult first = runCheck({"--data", VARMIKON_DATA_DIR, folder.file("pasted.OUT")});
-  const CommandResult every = runCheck({"-v", "--data", VARMIKON_DATA_DIR, folder.file("pasted.OUT")});
+  const CommandResult every =
+      runCheck({"-v", "--data", VARMIKON_DATA_DIR, folder.file("pasted.OUT")});
   EXPECT_EQ(first.status, 1);
   ASSERT_EQ(first.lines.size(), 1u);
   ASSERT_EQ(every.lines.size(), 1u);
@@ -154,14 +157,16 @@ TEST(ClassReplay, ReportFromAnotherAnswerFileIsCaught) {
   const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
   EXPECT_EQ(result.status, 1) << result.errors;
   ASSERT_EQ(result.lines.size(), 4u);
-  EXPECT_EQ(result.lines[0], "irkutsk-office-aerated-concrete-wall.txt: Ким Д.С., СФ, 2 курс, гр. 23 - совпадает");
+  EXPECT_EQ(result.lines[0],
+            "irkutsk-office-aerated-concrete-wall.txt: Ким Д.С., СФ, 2 курс, гр. 23 - совпадает");
   // The first difference is the student line, right under the banner.
   EXPECT_EQ(result.lines[1],
             "kiev-school-basement-floor.txt: Кузьменко О.Н., СФ, 3 курс, гр. 34 - не совпадает: "
             "строка 30: в отчете \"Петров П.П., АФ, 2 курс, гр. 21\", "
             "при повторе \"Кузьменко О.Н., СФ, 3 курс, гр. 34\"");
   EXPECT_EQ(result.lines[2], "moscow-brick-wall.txt: Петров П.П., АФ, 2 курс, гр. 21 - совпадает");
-  EXPECT_EQ(result.lines[3], "novosibirsk-cottage-attic.txt: Сидорова А.В., АФ, 3 курс, гр. 32 - совпадает");
+  EXPECT_EQ(result.lines[3],
+            "novosibirsk-cottage-attic.txt: Сидорова А.В., АФ, 3 курс, гр. 32 - совпадает");
 }
 
 TEST(ClassReplay, AnswerFileWithoutReportGetsItsKeyResults) {
@@ -183,8 +188,11 @@ TEST(ClassReplay, RunThatEndsInAnErrorSaysSo) {
   const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
   EXPECT_EQ(result.status, 1);
   ASSERT_EQ(result.lines.size(), 1u);
-  EXPECT_EQ(result.lines[0].rfind("short.txt: Петров П.П., АФ, 2 курс, гр. 21 - отчета рядом нет; результатов нет; "
-                                   "прогон окончен с ошибкой: varmikon", 0), 0u)
+  EXPECT_EQ(result.lines[0].rfind(
+                "short.txt: Петров П.П., АФ, 2 курс, гр. 21 - отчета рядом нет; результатов нет; "
+                "прогон окончен с ошибкой: varmikon",
+                0),
+            0u)
       << result.lines[0];
 }
 
@@ -195,7 +203,8 @@ TEST(ClassReplay, CommandsAtThePausesNeverRun) {
   const TempFolder elsewhere;
   std::string answers = exampleAnswers("moscow-brick-wall.txt");
   for (size_t pause : {0, 1, 2, 12, 36}) {
-    answers = withAnswerLine(answers, pause, "touch " + elsewhere.file("planted" + std::to_string(pause)));
+    answers = withAnswerLine(answers, pause,
+                             "touch " + elsewhere.file("planted" + std::to_string(pause)));
   }
   folder.write("moscow-brick-wall.txt", answers);
   runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});

@@ -4,8 +4,7 @@ namespace varmikon {
 namespace {
 
 // The value of an option that takes one: "--data=DIR" or "--data DIR".
-std::string valueOf(const std::string& option, std::span<const std::string> arguments,
-                    size_t& i) {
+std::string valueOf(const std::string& option, std::span<const std::string> arguments, size_t& i) {
   const std::string& argument = arguments[i];
   if (argument.size() > option.size() && argument[option.size()] == '=') {
     return argument.substr(option.size() + 1);
@@ -49,7 +48,8 @@ CheckOptions parseCheckOptions(std::span<const std::string> arguments) {
   if (options.answersFolder && !options.reports.empty()) {
     throw UsageError("с --answers отчеты не указываются: они берутся из папки группы");
   }
-  if (!options.answersFolder && options.reports.empty()) throw UsageError("не указан ни один отчет");
+  if (!options.answersFolder && options.reports.empty())
+    throw UsageError("не указан ни один отчет");
   return options;
 }
 

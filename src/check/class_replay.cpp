@@ -16,7 +16,8 @@ std::vector<AnswerFile> answerFilesIn(const std::string& folder) {
     AnswerFile file{path.filename().string(), path.string(), std::nullopt};
     const fs::path stem = path.parent_path() / path.stem();
     for (const fs::path& report : {fs::path(stem.string() + ".OUT"), stem / "OUT"}) {
-      if (!file.handedInReport && fs::is_regular_file(report)) file.handedInReport = report.string();
+      if (!file.handedInReport && fs::is_regular_file(report))
+        file.handedInReport = report.string();
     }
     files.push_back(std::move(file));
   }

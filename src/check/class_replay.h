@@ -13,7 +13,7 @@ namespace varmikon {
 // An answer file NAME.txt of the class folder, with the report NAME.OUT or NAME/OUT beside
 // it if there is one.
 struct AnswerFile {
-  std::string name;    // NAME.txt, as the folder lists it
+  std::string name;  // NAME.txt, as the folder lists it
   std::string path;
   std::optional<std::string> handedInReport;  // its path
 };

@@ -108,7 +108,8 @@ void compareLayerTable(const RecordedReport& report, int insulationLayer, Compar
     const std::string label = cp("слой") + " " + std::to_string(i + 1);
     // The materials table cuts the name to 36 characters.
     if (layer.name.substr(0, 36) != report.materials[i].name) {
-      comparer.add(label + cp(": материал"), trimmed(layer.name), trimmed(report.materials[i].name));
+      comparer.add(label + cp(": материал"), trimmed(layer.name),
+                   trimmed(report.materials[i].name));
     }
   }
   if (insulationLayer >= 1 && static_cast<size_t>(insulationLayer) <= report.layers.size()) {

@@ -52,7 +52,7 @@ std::string layersOf(const RecordedReport& report) {
 
 std::vector<std::string> csvHeader() {
   return {"файл", "студент", "задание", "город", "помещение", "элемент", "слои",
-          "AD", "RTR", "RK", "GSOT", "Rэк", "ADU", "вердикт"};
+          "AD",   "RTR",     "RK",      "GSOT",  "Rэк",       "ADU",     "вердикт"};
 }
 
 std::vector<std::string> csvRow(const std::string& file, const RecordedReport& report,

@@ -65,14 +65,16 @@ const KeyResults kWorked[] = {
 
 TEST(CsvTable, HoldsAHeaderAndOneRowPerExampleWithItsKeyResults) {
   const TempFolder folder;
-  std::vector<std::string> arguments = {"--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv")};
+  std::vector<std::string> arguments = {"--data", VARMIKON_DATA_DIR, "--csv",
+                                        folder.file("group.csv")};
   for (const auto& worked : kWorked) {
     const std::string name = std::string(worked.example) + ".OUT";
     folder.write(name, exampleReport(std::string(worked.example) + ".txt"));
     arguments.push_back(folder.file(name));
   }
   std::ostringstream out, err;
-  const int status = runCheckCommand(arguments, {VARMIKON_BINARY, ""}, TerminalCodec("UTF-8"), out, err);
+  const int status =
+      runCheckCommand(arguments, {VARMIKON_BINARY, ""}, TerminalCodec("UTF-8"), out, err);
   EXPECT_EQ(status, 0) << err.str();
 
   const auto table = parsedTable(folder.read("group.csv"));

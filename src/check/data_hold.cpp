@@ -11,10 +11,9 @@ namespace varmikon {
 namespace {
 
 std::vector<std::string> regionFields(const Region& region) {
-  return printedFields(kRegionReportRow,
-                       {region.name, region.outdoorValue1, region.outdoorValue2,
-                        region.designOutdoorTemp, region.heatingPeriodTemp,
-                        region.heatingPeriodDays, region.humidityZone});
+  return printedFields(kRegionReportRow, {region.name, region.outdoorValue1, region.outdoorValue2,
+                                          region.designOutdoorTemp, region.heatingPeriodTemp,
+                                          region.heatingPeriodDays, region.humidityZone});
 }
 
 std::vector<std::string> roomFields(const Room& room) {
@@ -25,24 +24,24 @@ std::vector<std::string> roomFields(const Room& room) {
 // A row under the recorded conditions, as the materials table of the report prints it.
 std::vector<std::string> materialFields(std::int32_t layer, const Material& material,
                                         const OperatingConditions& conditions) {
-  return printedFields(kMaterialReportRow,
-                       {layer, material.name, material.density,
-                        conductivityUnder(material, conditions),
-                        assimilationUnder(material, conditions)});
+  return printedFields(kMaterialReportRow, {layer, material.name, material.density,
+                                            conductivityUnder(material, conditions),
+                                            assimilationUnder(material, conditions)});
 }
 
 // The name of a table's row, for telling the teacher which record differs.
 std::string nameOf(const std::string& field) { return trimmed(field); }
 
 void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
-  const std::vector<std::string> recorded = {
-      report.cityName,          report.outdoorValue1,     report.outdoorValue2,
-      report.designOutdoorTemp, report.heatingPeriodTemp, report.heatingPeriodDays,
-      report.humidityZone};
+  const std::vector<std::string> recorded = {report.cityName,          report.outdoorValue1,
+                                             report.outdoorValue2,     report.designOutdoorTemp,
+                                             report.heatingPeriodTemp, report.heatingPeriodDays,
+                                             report.humidityZone};
   for (int number = 1; number <= RegionTable::kCount; ++number) {
     if (regionFields(data.regions.at(number)) == recorded) return;
   }
-  hold.differences.push_back({cp("строка города"), nameOf(report.cityName), cp("нет в BASE1"), true});
+  hold.differences.push_back(
+      {cp("строка города"), nameOf(report.cityName), cp("нет в BASE1"), true});
 }
 
 void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
@@ -69,8 +68,8 @@ void holdMaterials(const RecordedReport& report, const ReferenceData& data, Data
   conditions.index = report.conditions[0] == 'A' ? 1 : 2;
   for (size_t i = 0; i < report.materials.size(); ++i) {
     const RecordedMaterial& row = report.materials[i];
-    const std::vector<std::string> recorded = {row.number, row.name, row.density,
-                                               row.conductivity, row.assimilation};
+    const std::vector<std::string> recorded = {row.number, row.name, row.density, row.conductivity,
+                                               row.assimilation};
     const auto layer = static_cast<std::int32_t>(i + 1);
     bool found = false;
     for (int number = 1; number <= MaterialTable::kCount && !found; ++number) {

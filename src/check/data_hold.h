@@ -12,7 +12,7 @@
 namespace varmikon {
 
 struct DataHold {
-  std::optional<int> roomNumber;  // the room whose row the report prints
+  std::optional<int> roomNumber;        // the room whose row the report prints
   std::vector<Difference> differences;  // every recorded row that matches no record
 };
 

@@ -30,7 +30,8 @@ class ScratchFolder {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "varmikon-check-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error(std::string("cannot make a temporary folder: ") + std::strerror(errno));
+      throw std::runtime_error(std::string("cannot make a temporary folder: ") +
+                               std::strerror(errno));
     }
     path_ = pattern;
   }

@@ -37,7 +37,8 @@ DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice&
   DesignCase designCase;
   designCase.region.designOutdoorTemp = realOf(report.designOutdoorTemp, 1);
   designCase.region.heatingPeriodTemp = realOf(report.heatingPeriodTemp, 1);
-  designCase.region.heatingPeriodDays = static_cast<std::int32_t>(realOf(report.heatingPeriodDays, 0));
+  designCase.region.heatingPeriodDays =
+      static_cast<std::int32_t>(realOf(report.heatingPeriodDays, 0));
   designCase.roomNumber = choice.roomNumber;
   designCase.room.indoorTemp = realOf(report.indoorTemp, 0);
   designCase.room.vapourPressure = realOf(report.vapourPressure, 0);
@@ -57,7 +58,8 @@ DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice&
     layer.materialNo = k;
     const bool printed = static_cast<size_t>(k) <= report.layers.size();
     if (k != choice.insulationLayer && printed) {
-      layer.thickness = thicknessAt(report.layers[static_cast<size_t>(k - 1)].thickness, choice.end);
+      layer.thickness =
+          thicknessAt(report.layers[static_cast<size_t>(k - 1)].thickness, choice.end);
     }
   }
   return designCase;
@@ -75,8 +77,8 @@ RecomputedResults recompute(const RecordedReport& report, const RecomputationCho
         const auto fields = printedFields(kSurfaceRow, {AD, row.ITPOV, row.E, row.FVP});
         results.surfaceRows.push_back({fields[0], fields[1], fields[2], fields[3]});
       });
-  results.AD = printedFields(kLayerTableRow, {choice.insulationLayer, std::string(37, ' '),
-                                              sanitary.AD})[2];
+  results.AD =
+      printedFields(kLayerTableRow, {choice.insulationLayer, std::string(37, ' '), sanitary.AD})[2];
   const auto sanitaryFields =
       printedFields(kSanitaryResults, {sanitary.RTR, sanitary.RK, sanitary.TN});
   results.RTR = sanitaryFields[0];
@@ -91,8 +93,8 @@ RecomputedResults recompute(const RecordedReport& report, const RecomputationCho
   const int column = economicColumn(GSOT);
   results.stopped = column == 0;
   if (results.stopped) return results;
-  const float REK = economicResistance(designCase.constructionType,
-                                       roomGroupOf(designCase.roomNumber), column);
+  const float REK =
+      economicResistance(designCase.constructionType, roomGroupOf(designCase.roomNumber), column);
   results.REK = printedFields(kEconomicResistance, {REK})[0];
   results.ADU = printedFields(kRecommendedThickness, {recommendedThickness(sanitary, REK)})[0];
   return results;

@@ -18,7 +18,8 @@ int wholeOf(const std::string& field) {
 
 void expectSame(std::vector<Difference>& differences, const char* quantity,
                 const std::string& printed, const std::string& expected) {
-  if (printed != expected) differences.push_back({cp(quantity), trimmed(printed), trimmed(expected)});
+  if (printed != expected)
+    differences.push_back({cp(quantity), trimmed(printed), trimmed(expected)});
 }
 
 }  // namespace
@@ -27,8 +28,8 @@ std::vector<Difference> crossCheckInputs(const RecordedReport& report,
                                          std::optional<int> roomNumber) {
   std::vector<Difference> differences;
   if (report.holds(ReportSection::ConstructionType) && roomNumber) {
-    const auto dt = printedFields(
-        kDtReportLine, {normativeDt(roomGroupOf(*roomNumber), report.constructionType)});
+    const auto dt = printedFields(kDtReportLine,
+                                  {normativeDt(roomGroupOf(*roomNumber), report.constructionType)});
     expectSame(differences, "DT", report.dt, dt.at(0));
   }
   if (!report.holds(ReportSection::MaterialsTable)) return differences;
@@ -39,7 +40,8 @@ std::vector<Difference> crossCheckInputs(const RecordedReport& report,
   const int regime = wholeOf(report.regime);
   const auto lines = printedFields(kZoneReportLine, {std::int32_t{zone}, zoneText(zone)});
   expectSame(differences, "зона влажности", report.zoneText, lines.at(1));
-  const auto regimeLine = printedFields(kRegimeReportLine, {std::int32_t{regime}, regimeText(regime)});
+  const auto regimeLine =
+      printedFields(kRegimeReportLine, {std::int32_t{regime}, regimeText(regime)});
   expectSame(differences, "влажностный режим", report.regimeText, regimeLine.at(1));
   expectSame(differences, "условия эксплуатации", report.conditions,
              operatingConditions(regime, zone).letter);

@@ -30,9 +30,9 @@ enum class ReportSection {
 
 // One layer's row of the materials table: the material under the recorded conditions.
 struct RecordedMaterial {
-  std::string number;   // I2
-  std::string name;     // A36
-  std::string density;  // F5.0
+  std::string number;        // I2
+  std::string name;          // A36
+  std::string density;       // F5.0
   std::string conductivity;  // F6.3, λ
   std::string assimilation;  // F6.3, S
 };
@@ -62,13 +62,13 @@ struct RecordedReport {
   std::string studentLine;      // 80 characters
   std::string assignmentTitle;  // 80 characters
 
-  std::string cityName;    // A21
+  std::string cityName;                                                            // A21
   std::string outdoorValue1, outdoorValue2, designOutdoorTemp, heatingPeriodTemp;  // F5.1
-  std::string heatingPeriodDays;  // I3
-  std::string humidityZone;       // I1
+  std::string heatingPeriodDays;                                                   // I3
+  std::string humidityZone;                                                        // I1
 
-  int buildingType = 0;  // 1-4, from the building-type line
-  std::string roomName;  // A37
+  int buildingType = 0;                    // 1-4, from the building-type line
+  std::string roomName;                    // A37
   std::string indoorTemp, indoorHumidity;  // F4.0
   std::string humidityRegime;              // I1
   std::string vapourPressure;              // F5.0
@@ -77,18 +77,18 @@ struct RecordedReport {
   std::string elementName;   // A50
   std::string dt;            // F3.1
 
-  std::string zone, regime;  // I1 each
+  std::string zone, regime;          // I1 each
   std::string zoneText, regimeText;  // A15 each
-  std::string conditions;    // A2: "A " or "B "
+  std::string conditions;            // A2: "A " or "B "
   std::vector<RecordedMaterial> materials;
 
   std::vector<PrintedSurfaceRow> surfaceRows;
   std::vector<PrintedLayer> layers;
-  std::string RTR, RK, TN;      // F7.3, F7.3, F5.1
-  std::string ZOT, TOT;         // I4, F5.1
-  std::string GSOT;             // I5
-  std::string REK;              // F7.3
-  std::string ADU;              // F5.2
+  std::string RTR, RK, TN;  // F7.3, F7.3, F5.1
+  std::string ZOT, TOT;     // I4, F5.1
+  std::string GSOT;         // I5
+  std::string REK;          // F7.3
+  std::string ADU;          // F5.2
 
   bool holds(ReportSection section) const { return lastSection >= section; }
   bool complete() const { return holds(ReportSection::RecommendedThickness); }

@@ -3,8 +3,8 @@
 #include "check/comparison.h"
 #include "check/data_hold.h"
 #include "check/printed_number.h"
-#include "check/recorded_inputs.h"
 #include "check/recomputation.h"
+#include "check/recorded_inputs.h"
 #include "check/report_reader.h"
 #include "dialog/select_construction_type.h"
 #include "dialog/select_room.h"
@@ -52,7 +52,8 @@ struct Closest {
 };
 
 Closest closestRecomputation(const RecordedReport& report, std::optional<int> roomNumber) {
-  const std::vector<int> rooms = roomNumber ? std::vector<int>{*roomNumber} : roomCandidates(report);
+  const std::vector<int> rooms =
+      roomNumber ? std::vector<int>{*roomNumber} : roomCandidates(report);
   Closest best;
   const int layerCount = static_cast<int>(report.materials.size());
   for (int layer = 1; layer <= layerCount; ++layer) {

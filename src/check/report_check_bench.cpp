@@ -50,8 +50,8 @@ void replayAThousandAnswerFiles(benchmark::State& state) {
                                               VARMIKON_DATA_DIR};
   for (auto _ : state) {
     std::ostringstream out, err;
-    const int status = runCheckCommand(arguments, {VARMIKON_BINARY, ""}, TerminalCodec("UTF-8"),
-                                       out, err);
+    const int status =
+        runCheckCommand(arguments, {VARMIKON_BINARY, ""}, TerminalCodec("UTF-8"), out, err);
     if (status != 0) state.SkipWithError("a replay differed");
   }
 }

@@ -16,9 +16,9 @@
 namespace varmikon {
 namespace {
 
-const char* const kExampleFiles[] = {
-    "moscow-brick-wall.txt", "novosibirsk-cottage-attic.txt", "kiev-school-basement-floor.txt",
-    "irkutsk-office-aerated-concrete-wall.txt"};
+const char* const kExampleFiles[] = {"moscow-brick-wall.txt", "novosibirsk-cottage-attic.txt",
+                                     "kiev-school-basement-floor.txt",
+                                     "irkutsk-office-aerated-concrete-wall.txt"};
 
 const ReferenceData& shippedData() {
   static const ReferenceData data = readReferenceData(VARMIKON_DATA_DIR);
@@ -33,14 +33,16 @@ struct ShownDifference {
 std::vector<ShownDifference> shown(const ReportCheck& check) {
   std::vector<ShownDifference> differences;
   for (const auto& d : check.differences) {
-    differences.push_back({cp866ToUtf8(d.quantity), cp866ToUtf8(d.printed), cp866ToUtf8(d.recomputed)});
+    differences.push_back(
+        {cp866ToUtf8(d.quantity), cp866ToUtf8(d.printed), cp866ToUtf8(d.recomputed)});
   }
   return differences;
 }
 
 std::string listed(const std::vector<ShownDifference>& differences) {
   std::string text;
-  for (const auto& d : differences) text += d.quantity + ": " + d.printed + " / " + d.recomputed + "\n";
+  for (const auto& d : differences)
+    text += d.quantity + ": " + d.printed + " / " + d.recomputed + "\n";
   return text;
 }
 
@@ -90,21 +92,23 @@ const PlantedEdit kPlantedEdits[] = {
     {"a material's conductivity changed",
      [](const std::string& report) {
        const std::string row = reportLineStarting(report, "           │  1 │");
-       return withReportLine(report, "           │  1 │",
-                             row.substr(0, row.find(".810")) + ".710" + row.substr(row.find(".810") + 4));
+       return withReportLine(
+           report, "           │  1 │",
+           row.substr(0, row.find(".810")) + ".710" + row.substr(row.find(".810") + 4));
      },
      {"AD (слой 2)", ".06", ".04"}},
     {"another city's row pasted in",
      [](const std::string& report) {
-       return withReportLine(report, "          │Москва",
-                             reportLineStarting(exampleReport("kiev-school-basement-floor.txt"),
-                                                "          │Киев"));
+       return withReportLine(
+           report, "          │Москва",
+           reportLineStarting(exampleReport("kiev-school-basement-floor.txt"), "          │Киев"));
      },
      {"TN", "-26.0", "-22.0"}},
     // Zone 2 and regime 2 give B.
     {"the operating conditions changed",
      [](const std::string& report) {
-       return withReportLine(report, "            УСЛОВИЯ", "            УСЛОВИЯ ЭКСПЛУАТАЦИИ - A ");
+       return withReportLine(report, "            УСЛОВИЯ",
+                             "            УСЛОВИЯ ЭКСПЛУАТАЦИИ - A ");
      },
      {"условия эксплуатации", "A", "B"}},
 };
@@ -129,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(MoscowReport, PlantedEditTest, testing::ValuesIn(kPlant
 TEST(PlantedEdit, MaterialRowNotInTheDataFilesIsNamed) {
   const std::string report = exampleReport(kMoscow);
   const std::string row = reportLineStarting(report, "           │  1 │");
-  const std::string edited = withReportLine(
-      report, "           │  1 │",
-      row.substr(0, row.find(".810")) + ".710" + row.substr(row.find(".810") + 4));
+  const std::string edited =
+      withReportLine(report, "           │  1 │",
+                     row.substr(0, row.find(".810")) + ".710" + row.substr(row.find(".810") + 4));
   const auto differences = shown(checkReport(edited, &shippedData()));
   EXPECT_TRUE(std::any_of(differences.begin(), differences.end(), [](const auto& d) {
     return d.quantity == "материал слоя 1" && d.recomputed == "нет в BASE3";
@@ -141,9 +145,9 @@ TEST(PlantedEdit, MaterialRowNotInTheDataFilesIsNamed) {
 TEST(PlantedEdit, CityRowOfNoRecordIsNamed) {
   const std::string report = exampleReport(kMoscow);
   const std::string row = reportLineStarting(report, "          │Москва");
-  const std::string edited =
-      withReportLine(report, "          │Москва", row.substr(0, row.find("-26.0")) + "-27.0" +
-                                                      row.substr(row.find("-26.0") + 5));
+  const std::string edited = withReportLine(
+      report, "          │Москва",
+      row.substr(0, row.find("-26.0")) + "-27.0" + row.substr(row.find("-26.0") + 5));
   const auto differences = shown(checkReport(edited, &shippedData()));
   EXPECT_TRUE(std::any_of(differences.begin(), differences.end(), [](const auto& d) {
     return d.quantity == "строка города" && d.printed == "Москва";
@@ -154,7 +158,8 @@ TEST(PlantedEdit, CityRowOfNoRecordIsNamed) {
 TEST(TypedThickness, ThatThePrintRoundsIsNotFlagged) {
   const ProgramRun run = runOnAnswerText(withAnswerLine(exampleAnswers(kMoscow), 33, "0.125"));
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_NE(reportLineStarting(run.report, "           │  1  ").find("  .13   │"), std::string::npos);
+  ASSERT_NE(reportLineStarting(run.report, "           │  1  ").find("  .13   │"),
+            std::string::npos);
   const ReportCheck check = checkReport(run.report, &shippedData());
   EXPECT_TRUE(check.differences.empty()) << listed(shown(check));
 }
@@ -170,10 +175,10 @@ TEST(IncompleteReport, DegreeDayStopIsCheckedAsFarAsItGoes) {
   EXPECT_EQ(cp866ToUtf8(incompleteNote(check.report)),
             "неполный: остановка по градусо-суткам вне таблиц");
 
-  const ReportCheck edited = checkReport(
-      withReportLine(run.report, "           ГРАДУСО-СУТКИ",
-                     "           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 1475"),
-      &shippedData());
+  const ReportCheck edited =
+      checkReport(withReportLine(run.report, "           ГРАДУСО-СУТКИ",
+                                 "           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 1475"),
+                  &shippedData());
   ASSERT_FALSE(edited.differences.empty());
   EXPECT_EQ(cp866ToUtf8(edited.differences[0].quantity), "GSOT");
   EXPECT_EQ(edited.differences[0].recomputed, "1474");

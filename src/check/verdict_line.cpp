@@ -19,20 +19,34 @@ std::string describe(const Difference& difference) {
 // Where a report that ends early stops: after which section.
 std::string sectionName(ReportSection section) {
   switch (section) {
-    case ReportSection::Banner: return cp("заставки");
-    case ReportSection::StudentLine: return cp("строки студента");
-    case ReportSection::AssignmentTitle: return cp("названия задания");
-    case ReportSection::RegionTable: return cp("таблицы района");
-    case ReportSection::RoomTable: return cp("таблицы помещения");
-    case ReportSection::ConstructionType: return cp("типа конструкции");
-    case ReportSection::MaterialsTable: return cp("таблицы материалов");
-    case ReportSection::SurfaceTable: return cp("таблицы температур");
-    case ReportSection::LayerTable: return cp("таблицы слоев");
-    case ReportSection::SanitaryResults: return cp("строк RTR, RK, TN");
-    case ReportSection::HeatingPeriod: return cp("строк ZOT, TOT");
-    case ReportSection::DegreeDays: return cp("строки GSOT");
-    case ReportSection::EconomicResistance: return cp("строки Rэк");
-    case ReportSection::RecommendedThickness: return cp("строки ADU");
+    case ReportSection::Banner:
+      return cp("заставки");
+    case ReportSection::StudentLine:
+      return cp("строки студента");
+    case ReportSection::AssignmentTitle:
+      return cp("названия задания");
+    case ReportSection::RegionTable:
+      return cp("таблицы района");
+    case ReportSection::RoomTable:
+      return cp("таблицы помещения");
+    case ReportSection::ConstructionType:
+      return cp("типа конструкции");
+    case ReportSection::MaterialsTable:
+      return cp("таблицы материалов");
+    case ReportSection::SurfaceTable:
+      return cp("таблицы температур");
+    case ReportSection::LayerTable:
+      return cp("таблицы слоев");
+    case ReportSection::SanitaryResults:
+      return cp("строк RTR, RK, TN");
+    case ReportSection::HeatingPeriod:
+      return cp("строк ZOT, TOT");
+    case ReportSection::DegreeDays:
+      return cp("строки GSOT");
+    case ReportSection::EconomicResistance:
+      return cp("строки Rэк");
+    case ReportSection::RecommendedThickness:
+      return cp("строки ADU");
   }
   return {};
 }
@@ -40,8 +54,7 @@ std::string sectionName(ReportSection section) {
 bool degreeDayStop(const RecordedReport& report) {
   if (report.lastSection != ReportSection::DegreeDays) return false;
   const auto GSOT = readPrintedNumber(report.GSOT, 0);
-  return GSOT && !GSOT->overflow &&
-         economicColumn(static_cast<std::int32_t>(GSOT->value)) == 0;
+  return GSOT && !GSOT->overflow && economicColumn(static_cast<std::int32_t>(GSOT->value)) == 0;
 }
 
 void appendResult(std::string& text, const char* label, const std::string& field) {

@@ -13,7 +13,8 @@ namespace varmikon {
 // The report spells КОHСТРУКЦИИ with a Latin H, as the printed forms always have.
 inline const LineFormat kElementReportLine(R"(/, 12X, "ТИП КОHСТРУКЦИИ - ", A50)");
 
-inline const LineFormat kDtReportLine(R"(12X, "НОРМАТИВНЫЙ ТЕМПЕРАТУРНЫЙ ПЕРЕПАД DT = ", F3.1, " C")");
+inline const LineFormat kDtReportLine(
+    R"(12X, "НОРМАТИВНЫЙ ТЕМПЕРАТУРНЫЙ ПЕРЕПАД DT = ", F3.1, " C")");
 
 inline constexpr int kTypeCount = 3;
 

@@ -120,8 +120,8 @@ void writeMaterialRows(const DesignCase& designCase, const MaterialTable& materi
     }
     const Material& material = materials.at(m);
     report.writeLines(kMaterialReportRow, {i, material.name, material.density,
-                                   conductivityUnder(material, designCase.conditions),
-                                   assimilationUnder(material, designCase.conditions)});
+                                           conductivityUnder(material, designCase.conditions),
+                                           assimilationUnder(material, designCase.conditions)});
   }
 }
 

@@ -27,8 +27,8 @@ void writeRegionSection(const Region& region, ReportFile& report, DataFiles& fil
   ReportTemplate frame(files, "BASE10", kRegionTemplateWidth);
   frame.copyLines(report, kRegionTemplateHeadLines);
   report.writeLines(kRegionReportRow, {region.name, region.outdoorValue1, region.outdoorValue2,
-                                 region.designOutdoorTemp, region.heatingPeriodTemp,
-                                 region.heatingPeriodDays, region.humidityZone});
+                                       region.designOutdoorTemp, region.heatingPeriodTemp,
+                                       region.heatingPeriodDays, region.humidityZone});
   frame.copyLines(report);
 }
 

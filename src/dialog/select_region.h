@@ -11,7 +11,8 @@
 namespace varmikon {
 
 // The region row of the report, between the lines of BASE10.
-inline const LineFormat kRegionReportRow(R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "│", F5.1, "│", F5.1,
+inline const LineFormat kRegionReportRow(
+    R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "│", F5.1, "│", F5.1,
   "│", 1X, I3, 2X, "│", 4X, I1, 4X, "│")");
 
 // The region table of the report: 15 lines of BASE10, the row, one more line, each

@@ -30,7 +30,7 @@ void writeRoomSection(int roomNumber, const Room& room, ReportFile& report, Data
   ReportTemplate frame(files, "BASE20", kRoomTemplateWidth);
   frame.copyLines(report, kRoomTemplateHeadLines);
   report.writeLines(kRoomReportRow, {room.name, room.indoorTemp, room.indoorHumidity,
-                               room.humidityRegime, room.vapourPressure});
+                                     room.humidityRegime, room.vapourPressure});
   frame.copyLines(report);
 }
 

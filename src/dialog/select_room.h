@@ -13,7 +13,8 @@
 namespace varmikon {
 
 // The room row of the report, between the lines of BASE20.
-inline const LineFormat kRoomReportRow(R"(11X, "│", A37, 1X, "│", 2X, F4.0, 1X, "│", 1X, F4.0, "│", 5X, I1, 5X,
+inline const LineFormat kRoomReportRow(
+    R"(11X, "│", A37, 1X, "│", 2X, F4.0, 1X, "│", 1X, F4.0, "│", 5X, I1, 5X,
   "│", 9X, F5.0, 9X, "│")");
 
 // The building-type line, on the screen and in the report alike, by building type 1 to 4.

@@ -23,9 +23,9 @@ TEST(FormatMatch, RefusesLinesWhoseTextsOrBlanksDiffer) {
   const std::string written = cp("           RK  =  1.555(м.кв С)/Вт");
   EXPECT_TRUE(matchLines(format, std::vector<std::string>{written}));
   for (const std::string& line :
-       {cp("          RK  =  1.555(м.кв С)/Вт"),     // one blank short in front
-        cp("           RK  =  1.555(м.кв С)/Вт "),   // a blank beyond the end
-        cp("           RK =   1.555(м.кв С)/Вт"),    // the text moved
+       {cp("          RK  =  1.555(м.кв С)/Вт"),    // one blank short in front
+        cp("           RK  =  1.555(м.кв С)/Вт "),  // a blank beyond the end
+        cp("           RK =   1.555(м.кв С)/Вт"),   // the text moved
         cp("           RK  =  1.555(м.кв С)/Вт"s.substr(0, 30))}) {
     EXPECT_FALSE(matchLines(format, std::vector<std::string>{line})) << cp866ToUtf8(line);
   }

@@ -83,23 +83,41 @@ std::optional<std::string> dataFolderFor(const CheckOptions& options, const Chec
   return std::nullopt;
 }
 
-// One checked report with the name it was given by.
+// One report of the command line: checked, or why it could not be.
 struct CheckedReport {
   std::string file;
-  ReportCheck check;
+  std::optional<ReportCheck> check;
+  std::string failure;  // code page 866, when there is no check
 };
 
+CheckedReport checkFile(const std::string& file, const ReferenceData* data) {
+  const auto bytes = wholeFile(file);
+  if (!bytes) return {file, std::nullopt, cp("не читается")};
+  try {
+    return {file, checkReport(*bytes, data), ""};
+  } catch (const NotAReport& failure) {
+    return {
+        file, std::nullopt,
+        cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")"};
+  }
+}
+
 // Reports handed in under the same student line: at most one of them is that student's.
+// A file named twice is one report.
 void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& printer) {
   std::map<std::string, std::vector<CheckedReport*>> byStudent;
   for (CheckedReport& report : reports) {
-    const std::string student = trimmed(report.check.report.studentLine);
-    if (!student.empty()) byStudent[student].push_back(&report);
+    if (!report.check) continue;
+    const std::string student = trimmed(report.check->report.studentLine);
+    auto& sharing = byStudent[student];
+    const bool again = std::any_of(sharing.begin(), sharing.end(),
+                                   [&](const CheckedReport* r) { return r->file == report.file; });
+    if (!student.empty() && !again) sharing.push_back(&report);
   }
   for (auto& [student, sharing] : byStudent) {
     for (size_t i = 0; sharing.size() > 1 && i < sharing.size(); ++i) {
       const CheckedReport& other = *sharing[i == 0 ? 1 : 0];
-      sharing[i]->check.differences.push_back(
+      sharing[i]->check->differences.push_back(
           {cp("строка студента"), "", cp("та же в ") + printer.name(other.file), true});
     }
   }
@@ -114,7 +132,6 @@ bool writeCsv(const std::string& path, const std::vector<std::vector<std::string
 }
 
 int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
-  int status = kAllConsistent;
   std::optional<ReferenceData> data;
   if (const auto folder = dataFolderFor(options, setting)) {
     try {
@@ -126,42 +143,27 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   } else {
     printer.error(cp("файлы BASE1-BASE3 не найдены: строки данных не сверяются"));
   }
-  std::vector<CheckedReport> checked;
-  std::vector<std::pair<std::string, std::string>> unreadable;  // file, its line
+  std::vector<CheckedReport> reports;
   for (const std::string& file : options.reports) {
-    const auto bytes = wholeFile(file);
-    if (!bytes) {
-      unreadable.emplace_back(file, printer.name(file) + cp(": не читается"));
-      continue;
-    }
-    try {
-      checked.push_back({file, checkReport(*bytes, data ? &*data : nullptr)});
-    } catch (const NotAReport& failure) {
-      unreadable.emplace_back(file, printer.name(file) +
-                                        cp(": не отчет программы VARMIKON (строка ") +
-                                        std::to_string(failure.lineNumber()) + ")");
-    }
+    reports.push_back(checkFile(file, data ? &*data : nullptr));
   }
-  markSharedStudentLines(checked, printer);
+  markSharedStudentLines(reports, printer);
+  int status = kAllConsistent;
   std::vector<std::vector<std::string>> rows;
-  for (const std::string& file : options.reports) {
-    const auto bad = std::find_if(unreadable.begin(), unreadable.end(),
-                                  [&](const auto& entry) { return entry.first == file; });
-    if (bad != unreadable.end()) {
-      printer.line(bad->second);
+  for (const CheckedReport& entry : reports) {
+    if (!entry.check) {
+      printer.line(printer.name(entry.file) + ": " + entry.failure);
+      rows.push_back(csvRow(entry.file, RecordedReport{}, 0, entry.failure));
       status = kUnreadable;
       continue;
     }
-    const auto report =
-        std::find_if(checked.begin(), checked.end(),
-                     [&](const CheckedReport& entry) { return entry.file == file; });
-    const ReportCheck& check = report->check;
+    const ReportCheck& check = *entry.check;
     const std::string verdict = reportVerdict(check.report, check.differences, options.verbose);
-    printer.line(printer.name(file) + ": " + studentOf(check.report) + " - " + verdict);
-    if ((!check.differences.empty() || !check.report.complete()) && status == kAllConsistent) {
-      status = kSomeInconsistent;
+    printer.line(printer.name(entry.file) + ": " + studentOf(check.report) + " - " + verdict);
+    if (!check.differences.empty() || !check.report.complete()) {
+      status = std::max(status, kSomeInconsistent);
     }
-    rows.push_back(csvRow(file, check.report, check.insulationLayer,
+    rows.push_back(csvRow(entry.file, check.report, check.insulationLayer,
                           reportVerdict(check.report, check.differences, true)));
   }
   if (options.csvFile && !writeCsv(*options.csvFile, rows)) {

@@ -105,21 +105,23 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data) {
 // Reports handed in under the same student line: at most one of them is that student's.
 // A file named twice is one report.
 void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& printer) {
-  std::map<std::string, std::vector<CheckedReport*>> byStudent;
-  for (CheckedReport& report : reports) {
-    if (!report.check) continue;
-    const std::string student = trimmed(report.check->report.studentLine);
-    auto& sharing = byStudent[student];
-    const bool again = std::any_of(sharing.begin(), sharing.end(),
-                                   [&](const CheckedReport* r) { return r->file == report.file; });
-    if (!student.empty() && !again) sharing.push_back(&report);
-  }
-  for (auto& [student, sharing] : byStudent) {
-    for (size_t i = 0; sharing.size() > 1 && i < sharing.size(); ++i) {
-      const CheckedReport& other = *sharing[i == 0 ? 1 : 0];
-      sharing[i]->check->differences.push_back(
-          {cp("строка студента"), "", cp("та же в ") + printer.name(other.file), true});
+  const auto studentOf = [](const CheckedReport& report) {
+    return report.check ? trimmed(report.check->report.studentLine) : std::string();
+  };
+  std::map<std::string, std::vector<std::string>> filesOf;
+  for (const CheckedReport& report : reports) {
+    auto& files = filesOf[studentOf(report)];
+    if (std::find(files.begin(), files.end(), report.file) == files.end()) {
+      files.push_back(report.file);
     }
+  }
+  for (CheckedReport& report : reports) {
+    const std::string student = studentOf(report);
+    const auto& files = filesOf[student];
+    if (student.empty() || files.size() < 2) continue;
+    const std::string& other = files[0] == report.file ? files[1] : files[0];
+    report.check->differences.push_back(
+        {cp("строка студента"), "", cp("та же в ") + printer.name(other), true});
   }
 }
 

@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARMIKON_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target typed_number_fuzz field_reader_fuzz whole_run_fuzz
+cmake --build build-fuzz -j "$(nproc)" --target typed_number_fuzz field_reader_fuzz whole_run_fuzz report_check_fuzz
 
 mkdir -p build-fuzz/findings
-for target in typed_number_fuzz field_reader_fuzz whole_run_fuzz; do
+for target in typed_number_fuzz field_reader_fuzz whole_run_fuzz report_check_fuzz; do
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
   echo "fuzzing $target for ${seconds}s"

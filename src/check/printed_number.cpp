@@ -19,4 +19,13 @@ std::optional<PrintedNumber> readPrintedNumber(std::string_view field, int decim
   return PrintedNumber{double(value), false};
 }
 
+std::optional<std::int32_t> readPrintedWhole(std::string_view field) {
+  std::int64_t value = 0;
+  if (!parseIntegerField(field, std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max(), value)
+           .empty())
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
 }  // namespace varmikon

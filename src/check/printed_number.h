@@ -1,6 +1,7 @@
 #pragma once
 // The number that the columns of a printed field stand for.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct PrintedNumber {
 };
 
 std::optional<PrintedNumber> readPrintedNumber(std::string_view field, int decimals);
+
+// A printed Iw field read as its whole number; nothing for the overflow fill or a field
+// that holds no whole number.
+std::optional<std::int32_t> readPrintedWhole(std::string_view field);
 
 // Whether the field is the overflow fill.
 bool isOverflowFill(std::string_view field);

@@ -37,8 +37,7 @@ DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice&
   DesignCase designCase;
   designCase.region.designOutdoorTemp = realOf(report.designOutdoorTemp, 1);
   designCase.region.heatingPeriodTemp = realOf(report.heatingPeriodTemp, 1);
-  designCase.region.heatingPeriodDays =
-      static_cast<std::int32_t>(realOf(report.heatingPeriodDays, 0));
+  designCase.region.heatingPeriodDays = readPrintedWhole(report.heatingPeriodDays).value_or(0);
   designCase.roomNumber = choice.roomNumber;
   designCase.room.indoorTemp = realOf(report.indoorTemp, 0);
   designCase.room.vapourPressure = realOf(report.vapourPressure, 0);

@@ -11,10 +11,7 @@
 namespace varmikon {
 namespace {
 
-int wholeOf(const std::string& field) {
-  const auto number = readPrintedNumber(field, 0);
-  return number && !number->overflow ? static_cast<int>(number->value) : 0;
-}
+int wholeOf(const std::string& field) { return readPrintedWhole(field).value_or(0); }
 
 void expectSame(std::vector<Difference>& differences, const char* quantity,
                 const std::string& printed, const std::string& expected) {

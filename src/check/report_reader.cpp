@@ -10,6 +10,7 @@
 #include "dialog/select_layers.h"
 #include "dialog/select_region.h"
 #include "dialog/select_room.h"
+#include "model/design_case.h"
 #include "notation/format_match.h"
 #include "screens/report_banner.h"
 
@@ -112,6 +113,9 @@ void readMaterialsTable(ReportCursor& cursor, RecordedReport& report) {
     }
     const auto row = cursor.tryTake(kMaterialReportRow);
     if (!row) break;
+    // The layer list has ten places; the program never writes more rows.
+    if (report.materials.size() == DesignCase::kMaxLayers)
+      throw NotAReport(cursor.lineNumber() - 1);
     report.materials.push_back({(*row)[0], (*row)[1], (*row)[2], (*row)[3], (*row)[4]});
   }
   cursor.takeTemplateLines(kMaterialsTemplateWidth);
@@ -136,6 +140,7 @@ void readLayerTable(ReportCursor& cursor, RecordedReport& report) {
     }
     const auto row = cursor.tryTake(kLayerTableRow);
     if (!row) break;
+    if (report.layers.size() == DesignCase::kMaxLayers) throw NotAReport(cursor.lineNumber() - 1);
     report.layers.push_back({caption, (*row)[0], (*row)[1], (*row)[2]});
   }
   cursor.take(kLayerTableBottom);

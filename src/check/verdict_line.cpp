@@ -53,8 +53,8 @@ std::string sectionName(ReportSection section) {
 
 bool degreeDayStop(const RecordedReport& report) {
   if (report.lastSection != ReportSection::DegreeDays) return false;
-  const auto GSOT = readPrintedNumber(report.GSOT, 0);
-  return GSOT && !GSOT->overflow && economicColumn(static_cast<std::int32_t>(GSOT->value)) == 0;
+  const auto GSOT = readPrintedWhole(report.GSOT);
+  return GSOT && economicColumn(*GSOT) == 0;
 }
 
 void appendResult(std::string& text, const char* label, const std::string& field) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the program: the Google Benchmark suite (the whole road in-process, the F and I
 # renderings of a million values, the loading of the three files, the bytes the full-screen
-# back end sends), then the whole process on piped answers: mean wall time over RUNS runs
+# back end sends, a thousand reports checked and a thousand answer files replayed by
+# varmikon-check), then the whole process on piped answers: mean wall time over RUNS runs
 # (200 by default) and peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -14,7 +14,7 @@
 int main() {
   std::setlocale(LC_CTYPE, "");
   varmikon::TerminalCodec codec;
-  varmikon::installSignalEnding(&varmikon::FullScreenTerminal::restoreFromSignal);
+  varmikon::installSignalEnding(codec, &varmikon::FullScreenTerminal::restoreFromSignal);
   // The full screen needs a terminal to read keys from and one to draw on.
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codec);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialog/prompt_question.h"
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 
@@ -23,7 +24,8 @@ TEST_P(ReadNumberUpTo, RefusesNumbersOutsideTheRangeAndAsksAgain) {
   FakeTerminal terminal(c.answers);
   Console console(terminal);
   int asked = 0;
-  EXPECT_EQ(readNumberUpTo(console, c.highest, c.previous, [&] { ++asked; }), c.expected);
+  const Question question{{}, [&](std::string_view) { ++asked; }};
+  EXPECT_EQ(readNumberUpTo(console, c.highest, c.previous, question), c.expected);
   EXPECT_EQ(asked, c.refusals);
   EXPECT_EQ(terminal.answersLeft(), 0u);
 }
@@ -44,7 +46,7 @@ TEST(ReadNumberUpTo, RefusalNamesTheRangeOnALineOfItsOwnAndThePromptComesAgain) 
   Console console(terminal);
   const LineFormat prompt(R"(18X, " *?* НОМЕР")");
   console.writeLines(prompt);
-  readNumberUpTo(console, 45, 0, [&] { console.writeLines(prompt); });
+  readNumberUpTo(console, 45, 0, promptQuestion(console, prompt));
   const Screen& second = terminal.screensAtReads.at(1);
   EXPECT_EQ(rowUtf8(second, 1, 19, 27), "*?* НОМЕР");
   EXPECT_EQ(rowUtf8(second, 2, 1, 2), "46");
@@ -58,7 +60,7 @@ TEST(ReadNumberUpTo, RefusalNamesTheRangeOnALineOfItsOwnAndThePromptComesAgain) 
 TEST(ShowNoSuchNumber, OneDigitRangeHasNoDoubleBlank) {
   FakeTerminal terminal;
   Console console(terminal);
-  showNoSuchNumber(console, 3);
+  console.writeLine(noSuchNumberLine(3));
   EXPECT_EQ(rowUtf8(console.screen(), 1, 1, 56),
             std::string(9, ' ') + "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 3 ");
 }
@@ -66,7 +68,7 @@ TEST(ShowNoSuchNumber, OneDigitRangeHasNoDoubleBlank) {
 TEST(ReadNumberUpTo, AnswerThatIsNoWholeNumberStillEndsTheRun) {
   FakeTerminal terminal({"1.5"});
   Console console(terminal);
-  EXPECT_THROW(readNumberUpTo(console, 45, 0, [] {}), RunEnd);
+  EXPECT_THROW(readNumberUpTo(console, 45, 0, {}), RunEnd);
 }
 
 }  // namespace

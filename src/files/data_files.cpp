@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "failure/failure_lines.h"
 #include "failure/run_end.h"
 
 namespace varmikon {
@@ -19,9 +20,8 @@ DataFile::DataFile(std::string name, const std::string& path) : name_(std::move(
 std::string DataFile::readLine() {
   std::string line;
   if (missing_ || !std::getline(stream_, line)) {
-    if (missing_) failRun("varmikon: the data file " + name_ + " is missing from the working folder");
-    failRun("varmikon: the data file " + name_ + " ends after line " + std::to_string(linesRead_) +
-            "; line " + std::to_string(linesRead_ + 1) + " is needed");
+    if (missing_) failRun(failure_lines::dataFileMissing(name_));
+    failRun(failure_lines::dataFileEnds(name_, linesRead_));
   }
   ++linesRead_;
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -39,9 +39,8 @@ void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget>
   try {
     varmikon::readFields(format, line, targets);
   } catch (const FieldError& error) {
-    failRun("varmikon: the data file " + name_ + ", line " + std::to_string(linesRead_) +
-            ", columns " + std::to_string(error.firstColumn()) + "-" +
-            std::to_string(error.lastColumn()) + ": " + error.reason());
+    failRun(failure_lines::dataFileBadField(name_, linesRead_, error.firstColumn(),
+                                            error.lastColumn(), error.reason()));
   }
 }
 

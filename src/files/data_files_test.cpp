@@ -1,3 +1,4 @@
+#include "codepage/cp866.h"
 #include "files/data_files.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(DataFiles, ReadingPastTheEndEndsTheRunNamingFileAndLine) {
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
     EXPECT_NE(end.message().find("BASE20"), std::string::npos);
-    EXPECT_NE(end.message().find("line 3"), std::string::npos) << end.message();
+    EXPECT_NE(cp866ToUtf8(end.message()).find("строка 3"), std::string::npos) << end.message();
   }
 }
 
@@ -45,7 +46,7 @@ TEST(DataFiles, MissingFileIsCreatedEmptyAndItsFirstReadEndsTheRun) {
     file.readLine();
     FAIL();
   } catch (const RunEnd& end) {
-    EXPECT_NE(end.message().find("BASE1 is missing"), std::string::npos) << end.message();
+    EXPECT_NE(cp866ToUtf8(end.message()).find("нет файла данных BASE1"), std::string::npos) << end.message();
   }
 }
 
@@ -75,7 +76,7 @@ TEST(DataFiles, BadNumericFieldNamesFileLineAndColumns) {
     file.readFields(LineFormat("2X, F2.0, 2X, F2.0"), {FieldTarget(first), FieldTarget(second)});
     FAIL();
   } catch (const RunEnd& end) {
-    EXPECT_NE(end.message().find("BASE2, line 2, columns 7-8"), std::string::npos)
+    EXPECT_NE(cp866ToUtf8(end.message()).find("BASE2, строка 2, колонки 7-8"), std::string::npos)
         << end.message();
   }
   EXPECT_FLOAT_EQ(first, 12.0f);

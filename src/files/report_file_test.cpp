@@ -58,7 +58,7 @@ TEST(ReportFile, ReportThatCannotBeCreatedEndsTheRun) {
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
-    EXPECT_NE(end.message().find("cannot be created"), std::string::npos) << end.message();
+    EXPECT_NE(cp866ToUtf8(end.message()).find("не удается создать"), std::string::npos) << end.message();
   }
 }
 
@@ -71,7 +71,7 @@ TEST(ReportFile, FailedWriteEndsTheRun) {
     report.writeLine("line");
     FAIL();
   } catch (const RunEnd& end) {
-    EXPECT_NE(end.message().find("cannot be written"), std::string::npos) << end.message();
+    EXPECT_NE(cp866ToUtf8(end.message()).find("не удается записать"), std::string::npos) << end.message();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
+#include "screens/reference_lists.h"
 #include "refdata/material.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
@@ -84,13 +85,13 @@ class MaterialLoaderTest : public LoaderFixture {
 
   std::string& rowLine(int number) { return lines.at(rowIndex.at(static_cast<size_t>(number))); }
   std::string& captionLine(int group) { return lines.at(captionIndex.at(group - 2)); }
-  void runLoader(Console& shown, DataFiles& read) override { loadMaterials(table, shown, read); }
+  void runLoader(Console& shown, DataFiles& read) override { presentMaterials(table, shown, read); }
   // A load with one answer for each of its four pauses.
   void loadAgain() {
     FakeTerminal answers({"", "", "", ""});
     Console fresh(answers);
     folder.write("BASE3", crlfFile(lines));
-    loadMaterials(table, fresh, files);
+    presentMaterials(table, fresh, files);
   }
   const Screen& page(size_t number) const { return terminal.screensAtReads.at(number - 1); }
 
@@ -236,7 +237,7 @@ TEST_F(MaterialLoaderTest, NarrowRowInTheWideRowsReadsTheSameWhenItsGapsAreBlank
 TEST_F(MaterialLoaderTest, MissingFileEndsTheRunBeforeTheList) {
   DataFiles empty(folder.path());
   try {
-    loadMaterials(table, console, empty);
+    presentMaterials(table, console, empty);
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
@@ -249,7 +250,7 @@ TEST_F(MaterialLoaderTest, FileOf69LinesEndsTheRunNamingLine70) {
   lines.pop_back();
   const std::string message = failedLoad();
   EXPECT_NE(message.find("BASE3"), std::string::npos) << message;
-  EXPECT_NE(message.find("line 70"), std::string::npos) << message;
+  EXPECT_NE(message.find("строка 70"), std::string::npos) << message;
   EXPECT_TRUE(terminal.screensAtReads.empty());
   EXPECT_EQ(rowUtf8(console.screen(), 3), kBlankRow);
 }
@@ -263,11 +264,11 @@ struct BadFieldCase {
 
 TEST_F(MaterialLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
   const BadFieldCase cases[] = {
-      {1, 44, "12a4", "BASE3, line 12, columns 44-47"},
-      {10, 52, "o.81", "BASE3, line 25, columns 52-55"},
-      {27, 66, "1-.23", "BASE3, line 46, columns 66-70"},
-      {39, 74, "2.9.1", "BASE3, line 65, columns 74-78"},
-      {41, 58, "2x1.00", "BASE3, line 70, columns 58-63"},
+      {1, 44, "12a4", "BASE3, строка 12, колонки 44-47"},
+      {10, 52, "o.81", "BASE3, строка 25, колонки 52-55"},
+      {27, 66, "1-.23", "BASE3, строка 46, колонки 66-70"},
+      {39, 74, "2.9.1", "BASE3, строка 65, колонки 74-78"},
+      {41, 58, "2x1.00", "BASE3, строка 70, колонки 58-63"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
@@ -354,7 +355,7 @@ TEST_F(MaterialLoaderTest, DensityIsListedInFiveColumnsWithItsPointAndUnit) {
     FakeTerminal answers({"", "", "", ""});
     Console fresh(answers);
     folder.write("BASE3", crlfFile(lines));
-    loadMaterials(table, fresh, files);
+    presentMaterials(table, fresh, files);
     EXPECT_EQ(rowUtf8(answers.screensAtReads.at(0), 5, 48, 62), shown);
   }
 }

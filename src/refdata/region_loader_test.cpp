@@ -9,6 +9,7 @@
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
+#include "screens/reference_lists.h"
 #include "refdata/region.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
@@ -43,7 +44,7 @@ class RegionLoaderTest : public LoaderFixture {
   }
 
   std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
-  void runLoader(Console& shown, DataFiles& read) override { loadRegions(table, shown, read); }
+  void runLoader(Console& shown, DataFiles& read) override { presentRegions(table, shown, read); }
   const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
 
   RegionTable table;
@@ -55,13 +56,13 @@ TEST_F(RegionLoaderTest, EveryRegionGetsTheValuesOfItsColumns) {
     const Region& region = table.at(n);
     SCOPED_TRACE(n);
     EXPECT_EQ(region.name, stored(cityName(n), 21));
-    EXPECT_FLOAT_EQ(region.outdoorValue1, static_cast<float>(-(10 + n)));
-    EXPECT_FLOAT_EQ(region.outdoorValue2, static_cast<float>(-n));
+    EXPECT_FLOAT_EQ(region.absoluteMinimumTemp, static_cast<float>(-(10 + n)));
+    EXPECT_FLOAT_EQ(region.coldestDayTemp, static_cast<float>(-n));
     EXPECT_FLOAT_EQ(region.designOutdoorTemp, static_cast<float>(n - 50));
     EXPECT_FLOAT_EQ(region.heatingPeriodTemp, -static_cast<float>(n) / 10);
     EXPECT_EQ(region.heatingPeriodDays, 100 + n);
     EXPECT_EQ(region.humidityZone, n % 3 + 1);
-    EXPECT_EQ(region.extraCode, n % 4 + 1);
+    EXPECT_EQ(region.constructionClimateRegion, n % 4 + 1);
   }
 }
 
@@ -100,7 +101,7 @@ TEST_F(RegionLoaderTest, HeatingPeriodTemperatureWithAndWithoutItsPoint) {
     FakeTerminal terminal1({""});
     Console console1(terminal1);
     folder.write("BASE1", crlfFile(lines));
-    loadRegions(table, console1, files);
+    presentRegions(table, console1, files);
     EXPECT_FLOAT_EQ(table.at(2).heatingPeriodTemp, c.expected);
     EXPECT_EQ(table.at(2).heatingPeriodDays, 102);  // the next field is untouched
   }
@@ -116,10 +117,10 @@ TEST_F(RegionLoaderTest, ShortAndEmptyLinesReadTheMissingFieldsAsZero) {
   EXPECT_FLOAT_EQ(cut.heatingPeriodTemp, 0.0f);
   EXPECT_EQ(cut.heatingPeriodDays, 0);
   EXPECT_EQ(cut.humidityZone, 0);
-  EXPECT_EQ(cut.extraCode, 0);
+  EXPECT_EQ(cut.constructionClimateRegion, 0);
   const Region& empty = table.at(2);
   EXPECT_EQ(empty.name, std::string(21, ' '));
-  EXPECT_FLOAT_EQ(empty.outdoorValue1, 0.0f);
+  EXPECT_FLOAT_EQ(empty.absoluteMinimumTemp, 0.0f);
   EXPECT_EQ(empty.heatingPeriodDays, 0);
   EXPECT_EQ(table.at(3).heatingPeriodDays, 103);
 }
@@ -134,7 +135,7 @@ TEST_F(RegionLoaderTest, ValuesOutsideTheirRangesAreStoredUnchanged) {
 TEST_F(RegionLoaderTest, MissingFileEndsTheRunBeforeTheList) {
   DataFiles empty(folder.path());
   try {
-    loadRegions(table, console, empty);
+    presentRegions(table, console, empty);
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
@@ -148,7 +149,7 @@ TEST_F(RegionLoaderTest, FileOf59LinesEndsTheRunNamingLine60) {
   lines.pop_back();
   const std::string message = failedLoad();
   EXPECT_NE(message.find("BASE1"), std::string::npos) << message;
-  EXPECT_NE(message.find("line 60"), std::string::npos) << message;
+  EXPECT_NE(message.find("строка 60"), std::string::npos) << message;
   EXPECT_TRUE(terminal.screensAtReads.empty());
   EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
 }
@@ -161,9 +162,9 @@ struct BadFieldCase {
 
 TEST_F(RegionLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
   const BadFieldCase cases[] = {
-      {33, "-3x", "BASE1, line 22, columns 33-35"}, {45, "--2", "BASE1, line 22, columns 45-47"},
-      {50, "-2.1.", "BASE1, line 22, columns 50-54"}, {57, "1O6", "BASE1, line 22, columns 57-59"},
-      {67, "A", "BASE1, line 22, columns 67-67"},   {74, "*", "BASE1, line 22, columns 74-74"},
+      {33, "-3x", "BASE1, строка 22, колонки 33-35"}, {45, "--2", "BASE1, строка 22, колонки 45-47"},
+      {50, "-2.1.", "BASE1, строка 22, колонки 50-54"}, {57, "1O6", "BASE1, строка 22, колонки 57-59"},
+      {67, "A", "BASE1, строка 22, колонки 67-67"},   {74, "*", "BASE1, строка 22, колонки 74-74"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);

@@ -9,6 +9,7 @@
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
+#include "screens/reference_lists.h"
 #include "refdata/room.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
@@ -44,7 +45,7 @@ class RoomLoaderTest : public LoaderFixture {
   }
 
   std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
-  void runLoader(Console& shown, DataFiles& read) override { loadRooms(table, shown, read); }
+  void runLoader(Console& shown, DataFiles& read) override { presentRooms(table, shown, read); }
   const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
 
   RoomTable table;
@@ -96,7 +97,7 @@ TEST_F(RoomLoaderTest, LineEndingBeforeColumn90GivesVapourPressureZero) {
     FakeTerminal terminal1({""});
     Console console1(terminal1);
     folder.write("BASE2", crlfFile(lines));
-    loadRooms(table, console1, files);
+    presentRooms(table, console1, files);
     EXPECT_EQ(table.at(2).humidityRegime, c.regime);
     EXPECT_FLOAT_EQ(table.at(2).vapourPressure, c.vapourPressure);
     EXPECT_FLOAT_EQ(table.at(2).indoorTemp, 12.0f);
@@ -121,7 +122,7 @@ TEST_F(RoomLoaderTest, WholeNumbersWithAndWithoutTheirPoint) {
     FakeTerminal terminal1({""});
     Console console1(terminal1);
     folder.write("BASE2", crlfFile(lines));
-    loadRooms(table, console1, files);
+    presentRooms(table, console1, files);
     EXPECT_FLOAT_EQ(table.at(3).indoorTemp, c.expectedTemp);
     EXPECT_FLOAT_EQ(table.at(3).vapourPressure, c.expectedPressure);
   }
@@ -130,7 +131,7 @@ TEST_F(RoomLoaderTest, WholeNumbersWithAndWithoutTheirPoint) {
 TEST_F(RoomLoaderTest, MissingFileEndsTheRunBeforeTheList) {
   DataFiles empty(folder.path());
   try {
-    loadRooms(table, console, empty);
+    presentRooms(table, console, empty);
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
@@ -143,7 +144,7 @@ TEST_F(RoomLoaderTest, FileOf36LinesEndsTheRunNamingLine37) {
   lines.pop_back();
   const std::string message = failedLoad();
   EXPECT_NE(message.find("BASE2"), std::string::npos) << message;
-  EXPECT_NE(message.find("line 37"), std::string::npos) << message;
+  EXPECT_NE(message.find("строка 37"), std::string::npos) << message;
   EXPECT_TRUE(terminal.screensAtReads.empty());
   EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
 }
@@ -156,8 +157,8 @@ struct BadFieldCase {
 
 TEST_F(RoomLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
   const BadFieldCase cases[] = {
-      {57, "2O.", "BASE2, line 14, columns 57-59"}, {64, "5%", "BASE2, line 14, columns 64-66"},
-      {74, "Н", "BASE2, line 14, columns 74-74"},   {90, "12a5", "BASE2, line 14, columns 90-93"},
+      {57, "2O.", "BASE2, строка 14, колонки 57-59"}, {64, "5%", "BASE2, строка 14, колонки 64-66"},
+      {74, "Н", "BASE2, строка 14, колонки 74-74"},   {90, "12a5", "BASE2, строка 14, колонки 90-93"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);

@@ -15,6 +15,7 @@
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
+#include "screens/reference_lists.h"
 #include "refdata/material.h"
 #include "refdata/region.h"
 #include "refdata/room.h"
@@ -92,9 +93,9 @@ class ShippedDataTest : public testing::Test {
  protected:
   ShippedDataTest() {
     copyShippedData(folder.path());
-    loadRegions(regions, console, files);
-    loadRooms(rooms, console, files);
-    loadMaterials(materials, console, files);
+    presentRegions(regions, console, files);
+    presentRooms(rooms, console, files);
+    presentMaterials(materials, console, files);
   }
 
   // The lines of a template as the report copies them.
@@ -185,7 +186,7 @@ TEST_F(ShippedDataTest, TemplateFramesLineUpWithTheReportRows) {
     const Region& r = regions.at(n);
     expectRowBars(kRegionTemplate,
                 formatLines(kRegionRow, std::vector<FieldValue>{
-                                            r.name, r.outdoorValue1, r.outdoorValue2,
+                                            r.name, r.absoluteMinimumTemp, r.coldestDayTemp,
                                             r.designOutdoorTemp, r.heatingPeriodTemp,
                                             r.heatingPeriodDays, r.humidityZone})
                     .at(0));

@@ -132,7 +132,7 @@ TEST_F(FullScreenTmuxTest, BadNumberEndsTheRunWithItsErrorLineOnTheNormalScreen)
   ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
   session->typeLine("1.5");
   expectEndedAndRestored(1);
-  EXPECT_TRUE(holds(session->capture(), "varmikon: the answer \"1.5\""));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: ответ \"1.5\""));
 }
 
 TEST_F(FullScreenTmuxTest, CtrlDOnAnEmptyLineEndsTheRun) {
@@ -141,7 +141,7 @@ TEST_F(FullScreenTmuxTest, CtrlDOnAnEmptyLineEndsTheRun) {
   ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
   session->press("C-d");
   expectEndedAndRestored(1);
-  EXPECT_TRUE(holds(session->capture(), "varmikon: end of input"));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: ввод закончился"));
 }
 
 TEST_F(FullScreenTmuxTest, CtrlCEndsTheRun) {
@@ -149,7 +149,7 @@ TEST_F(FullScreenTmuxTest, CtrlCEndsTheRun) {
   session->type("12");
   session->press("C-c");
   expectEndedAndRestored(1);
-  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: работа прервана (Ctrl-C)"));
 }
 
 struct SignalCase {
@@ -171,7 +171,7 @@ TEST_P(FullScreenSignalTest, SignalEndsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndHangUp, FullScreenSignalTest,
-                         ::testing::Values(SignalCase{SIGTERM, "varmikon: terminated (SIGTERM)"},
+                         ::testing::Values(SignalCase{SIGTERM, "varmikon: работа остановлена (SIGTERM)"},
                                            SignalCase{SIGHUP, "(SIGHUP)"}));
 
 TEST_F(FullScreenTmuxTest, SmallWindowShowsTheNoticeAndTheGridComesBack) {
@@ -214,7 +214,7 @@ TEST_F(FullScreenTmuxTest, ProgramStartsInFullScreenAndCtrlCGivesTheTerminalBack
       << session->capture();
   session->press("C-c");
   ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
-  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: работа прервана (Ctrl-C)"));
   EXPECT_FALSE(session->alternateScreen());
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
 }

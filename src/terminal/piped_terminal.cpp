@@ -1,6 +1,6 @@
 #include "terminal/piped_terminal.h"
 
-#include "terminal/shell_command.h"
+#include "codepage/cp866.h"
 
 namespace varmikon {
 
@@ -36,10 +36,12 @@ bool PipedTerminal::readLine(LineEditor& editor) {
   return true;
 }
 
+// An answer file is somebody else's text: a line at a pause is shown, never run.
 void PipedTerminal::runCommand(const std::string& command) {
+  const std::string note = cp("(строка паузы \"") + command +
+                           cp("\" не выполнена: команды выполняются только с клавиатуры)\n");
+  std::fputs(codec_.messageToTerminal(note).c_str(), output_);
   std::fflush(output_);
-  // The answers that follow stay for the program, not for the command.
-  runShellCommand(codec_.messageToTerminal(command), true);
 }
 
 void PipedTerminal::printEnding(const std::string& standardOutput, const std::string& errorLine) {

@@ -16,6 +16,7 @@ class PipedTerminal : public Terminal {
   PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* errors, TerminalCodec codec);
 
   bool readLine(LineEditor& editor) override;
+  // Runs nothing: the transcript notes the line, since commands run only at the keyboard.
   void runCommand(const std::string& command) override;
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
 

@@ -3,28 +3,39 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <string>
 #include <initializer_list>
+
+#include "failure/failure_lines.h"
 
 namespace varmikon {
 namespace {
 
 void (*gRestore)() = nullptr;
 
+// The error lines in the terminal's encoding, made before any signal can come: the handler
+// only writes them.
+std::string gInterrupted;
+std::string gTerminalClosed;
+std::string gTerminated;
+
 void endOnSignal(int signal) {
   if (gRestore) gRestore();
-  const char* message = signal == SIGINT    ? "varmikon: interrupted (Ctrl-C)\n"
-                        : signal == SIGHUP ? "varmikon: the terminal was closed (SIGHUP)\n"
-                                           : "varmikon: terminated (SIGTERM)\n";
-  const ssize_t ignored = write(STDERR_FILENO, message, std::strlen(message));
+  const std::string& message = signal == SIGINT    ? gInterrupted
+                               : signal == SIGHUP ? gTerminalClosed
+                                                  : gTerminated;
+  const ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
   (void)ignored;
   _exit(1);
 }
 
 }  // namespace
 
-void installSignalEnding(void (*restoreTerminal)()) {
+void installSignalEnding(const TerminalCodec& codec, void (*restoreTerminal)()) {
   gRestore = restoreTerminal;
+  gInterrupted = codec.messageToTerminal(failure_lines::interrupted()) + "\n";
+  gTerminalClosed = codec.messageToTerminal(failure_lines::terminalClosed()) + "\n";
+  gTerminated = codec.messageToTerminal(failure_lines::terminated()) + "\n";
   struct sigaction action {};
   action.sa_handler = endOnSignal;
   sigemptyset(&action.sa_mask);

@@ -12,7 +12,12 @@ std::string line(std::string_view utf8) { return kProgram + cp(utf8); }
 std::string number(long long value) { return std::to_string(value); }
 
 // A quoted text in code page 866 as it goes into an error line.
-std::string quoted(std::string_view cp866) { return "\"" + std::string(cp866) + "\""; }
+std::string quoted(std::string_view cp866) {
+  std::string text(1, '"');
+  text.append(cp866);
+  text += '"';
+  return text;
+}
 
 std::string awaitedWords(Awaited awaited) {
   switch (awaited) {

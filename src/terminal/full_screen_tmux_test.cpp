@@ -269,6 +269,29 @@ TEST_F(FullScreenTmuxTest, TitleScreenOnTheTerminal) {
   ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
 }
 
+// A city number without a city, typed on the terminal: the list is drawn again from its
+// first row, so the first cities stay in sight, with the refusal under the prompt.
+TEST_F(FullScreenTmuxTest, RefusedCityNumberKeepsTheWholeListInSight) {
+  copyShippedData(session->folder());
+  session->typeLine(kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+  const auto& road = roadOfOneRun();
+  for (size_t k = 0; std::string(road[k].question) != "region number"; ++k) {
+    session->typeLine(road[k].line);
+  }
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")) << session->capture();
+  session->typeLine("99");
+  ASSERT_TRUE(session->waitForText("НЕТ ТАКОГО НОМЕРА")) << session->capture();
+  const std::string screen = session->capture();
+  EXPECT_EQ(row(screen, 5).rfind("    Алма-Ата", 0), 0u) << screen;
+  EXPECT_EQ(row(screen, 23), std::string(18, ' ') + "*?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА");
+  EXPECT_EQ(row(screen, 24),
+            std::string(9, ' ') + "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 45");
+  EXPECT_EQ(session->format("#{cursor_y},#{cursor_x}"), "24,0");  // row 25, column 1
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+}
+
 // Ctrl-C or SIGTERM in the middle of the dialog, at the room number: the terminal comes
 // back and the report holds the banner, the two identification lines and the region section.
 TEST_F(FullScreenTmuxTest, InterruptInTheMiddleOfTheDialog) {

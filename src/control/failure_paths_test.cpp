@@ -159,22 +159,22 @@ TEST_F(FailurePaths, DataAndTemplateFiles) {
   // room and materials sections are written, after the lines that come before them there.
   const DataFault faults[] = {
       {"BASE1", F::Missing, 0, 0, 29, "нет файла данных BASE1"},
-      {"BASE1", F::OneLineShort, 0, 0, 29, "файл данных BASE1 кончается после строки 59, а нужна строка 60"},
+      {"BASE1", F::OneLineShort, 0, 0, 29, "BASE1 кончается после строки 59, а нужна строка 60"},
       {"BASE1", F::NotANumber, 20, 33, 29, "BASE1, строка 20, колонки 33-35"},
       {"BASE1", F::NotANumber, 60, 57, 29, "BASE1, строка 60, колонки 57-59"},
       {"BASE2", F::Missing, 0, 0, 29, "нет файла данных BASE2"},
-      {"BASE2", F::OneLineShort, 0, 0, 29, "файл данных BASE2 кончается после строки 36, а нужна строка 37"},
+      {"BASE2", F::OneLineShort, 0, 0, 29, "BASE2 кончается после строки 36, а нужна строка 37"},
       {"BASE2", F::NotANumber, 10, 90, 29, "BASE2, строка 10, колонки 90-93"},
       {"BASE3", F::Missing, 0, 0, 29, "нет файла данных BASE3"},
-      {"BASE3", F::OneLineShort, 0, 0, 29, "файл данных BASE3 кончается после строки 69, а нужна строка 70"},
+      {"BASE3", F::OneLineShort, 0, 0, 29, "BASE3 кончается после строки 69, а нужна строка 70"},
       {"BASE3", F::NotANumber, 12, 44, 29, "BASE3, строка 12, колонки 44-47"},
       {"BASE3", F::NotANumber, 70, 51, 29, "BASE3, строка 70, колонки 51-56"},
       {"BASE10", F::Missing, 0, 0, 31, "нет файла данных BASE10"},
-      {"BASE10", F::OneLineShort, 0, 0, 47, "файл данных BASE10 кончается после строки 15, а нужна строка 16"},
+      {"BASE10", F::OneLineShort, 0, 0, 47, "BASE10 кончается после строки 15, а нужна строка 16"},
       {"BASE20", F::Missing, 0, 0, 50, "нет файла данных BASE20"},
-      {"BASE20", F::OneLineShort, 0, 0, 61, "файл данных BASE20 кончается после строки 10, а нужна строка 11"},
+      {"BASE20", F::OneLineShort, 0, 0, 61, "BASE20 кончается после строки 10, а нужна строка 11"},
       {"BASE30", F::Missing, 0, 0, 69, "нет файла данных BASE30"},
-      {"BASE30", F::OneLineShort, 0, 0, 81, "файл данных BASE30 кончается после строки 7, а нужна строка 8"},
+      {"BASE30", F::OneLineShort, 0, 0, 81, "BASE30 кончается после строки 7, а нужна строка 8"},
   };
   for (const auto& fault : faults) {
     copyShippedData(folder.path());

@@ -67,8 +67,8 @@ TypedNumber parseTypedWhole(std::string_view line) {
   const std::string why = parseIntegerField(result.token, std::numeric_limits<std::int32_t>::min(),
                                             std::numeric_limits<std::int32_t>::max(), value);
   if (!why.empty()) {
-    result.reason = why == failure_lines::wholeNumberOutOfRange() ? why
-                                                                  : failure_lines::notAWholeNumber();
+    const bool outOfRange = why == failure_lines::wholeNumberOutOfRange();
+    result.reason = outOfRange ? why : failure_lines::notAWholeNumber();
     return result;
   }
   result.outcome = TypedNumber::Outcome::Value;

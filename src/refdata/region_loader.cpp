@@ -11,7 +11,8 @@ const LineFormat kDataLine(
     R"(2X, A21, 9X, F3.0, 3X, F3.0, 3X, F3.0, 2X, F5.1, 2X, I3, 7X, I1, 6X, I1)");
 
 void readRegion(DataFile& file, Region& region) {
-  file.readFields(kDataLine, {FieldTarget(region.name, 21), FieldTarget(region.absoluteMinimumTemp),
+  file.readFields(kDataLine, {FieldTarget(region.name, 21),
+                              FieldTarget(region.absoluteMinimumTemp),
                               FieldTarget(region.coldestDayTemp),
                               FieldTarget(region.designOutdoorTemp),
                               FieldTarget(region.heatingPeriodTemp),

@@ -151,7 +151,8 @@ void Console::refuse(std::string_view refusalLine, const Question& question) {
 // Reads until the answer is not written with a decimal comma; an answer that is no number
 // of its kind ends the run.
 TypedNumber Console::readTypedNumber(bool whole, const Question& question) {
-  const auto awaited = whole ? failure_lines::Awaited::WholeNumber : failure_lines::Awaited::RealNumber;
+  using failure_lines::Awaited;
+  const Awaited awaited = whole ? Awaited::WholeNumber : Awaited::RealNumber;
   for (;;) {
     const std::string line = typedNumberLine(awaited, question);
     TypedNumber typed = whole ? parseTypedWhole(line) : parseTypedReal(line);
@@ -185,19 +186,18 @@ std::string Console::readTextLine(size_t length) {
 }
 
 // The message, then one line; a line of two or more characters goes to the terminal's
-// command interpreter. False at the end of input when that ends the run normally.
-bool Console::readPauseLine(std::string_view message, bool endOfInputEnds) {
+// command interpreter. The end of input ends the run, normally if endOfInputEnds.
+void Console::readPauseLine(std::string_view message, bool endOfInputEnds) {
   if (lineOpen_) screen_.newLine();
   for (const char c : message) screen_.put(static_cast<unsigned char>(c));
   screen_.newLine();
   std::optional<std::string> line = tryReadLine();
   if (!line) {
-    if (endOfInputEnds) return false;
+    if (endOfInputEnds) return;
     failRun(failure_lines::endOfInput(failure_lines::Awaited::PauseLine, questionWords(message)));
   }
   const std::string command = trimmedRight(*line, " \t");
   if (command.size() >= 2) terminal_.runCommand(command);
-  return true;
 }
 
 void Console::pause(std::string_view message) { readPauseLine(message, false); }

@@ -69,7 +69,7 @@ class Console {
   std::string readLine(failure_lines::Awaited awaited, std::string_view question);
   std::string typedNumberLine(failure_lines::Awaited awaited, const Question& question);
   std::string promptWords(int inputRow) const;
-  bool readPauseLine(std::string_view message, bool endOfInputEnds);
+  void readPauseLine(std::string_view message, bool endOfInputEnds);
   TypedNumber readTypedNumber(bool whole, const Question& question);
 
   Terminal& terminal_;

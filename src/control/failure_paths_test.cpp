@@ -32,6 +32,16 @@ bool wholeCrLfLines(const std::string& text) {
 
 int countErrorLines(const std::string& errors) { return countLines(errors); }
 
+// The error line names the question or the pause by its words, without markers or frames.
+void expectQuestionInItsOwnWords(const std::string& errors, const std::string& what) {
+  const bool named = errors.find("(вопрос \"") != std::string::npos ||
+                     errors.find("(пауза \"") != std::string::npos;
+  EXPECT_TRUE(named) << what << ": " << errors;
+  for (const char* foreign : {"*?*", "│", "║", "┌", "└", "╔", "╚"}) {
+    EXPECT_EQ(errors.find(foreign), std::string::npos) << what << ": " << errors;
+  }
+}
+
 class FailurePaths : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -78,6 +88,7 @@ TEST_F(FailurePaths, EndOfInputAtEveryPromptBeforeTheClosingPause) {
     EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
     EXPECT_NE(result.errors.find("ввод закончился"), std::string::npos)
         << road[k].question << ": " << result.errors;
+    expectQuestionInItsOwnWords(result.errors, road[k].question);
     expectReportBefore(road[k].reportLinesBefore, road[k].question);
   }
 }
@@ -125,6 +136,7 @@ TEST_F(FailurePaths, BadNumberAtEveryNumberPrompt) {
       EXPECT_EQ(countErrorLines(result.errors), 1) << what << ": " << result.errors;
       EXPECT_NE(result.errors.find("ответ \"" + typed + "\" - " + reason), std::string::npos)
           << what << ": " << result.errors;
+      expectQuestionInItsOwnWords(result.errors, what);
       expectReportBefore(road[k].reportLinesBefore, what);
     }
   }

@@ -177,9 +177,9 @@ void Console::readNumber(float& variable, const Question& question) {
   if (typed.outcome == TypedNumber::Outcome::Value) variable = typed.real;
 }
 
-std::string Console::readTextLine(size_t length) {
+std::string Console::readTextLine(size_t length, std::string_view question) {
   startInput();
-  std::string line = readLine(failure_lines::Awaited::TextLine, {});
+  std::string line = readLine(failure_lines::Awaited::TextLine, question);
   lineOpen_ = false;
   line.resize(length, ' ');
   return line;

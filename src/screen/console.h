@@ -45,8 +45,9 @@ class Console {
   void readNumber(float& variable, const Question& question = {});
   // A refused answer: the question put again with the refusal line under its prompt.
   void refuse(std::string_view refusalLine, const Question& question);
-  // Text line input of n characters, cut or padded with blanks.
-  std::string readTextLine(size_t length);
+  // Text line input of n characters, cut or padded with blanks. The question's words (code
+  // page 866) name it in an error line; without them, the nearest words above do.
+  std::string readTextLine(size_t length, std::string_view question = {});
   // Shows the message, waits for a line and runs it as a command if it has two or more
   // characters.
   void pause(std::string_view message);

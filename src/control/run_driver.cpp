@@ -16,7 +16,6 @@
 #include "screens/title_screens.h"
 
 namespace varmikon {
-
 void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& files) {
   presentRegions(tables.regions, console, files);
   console.clearScreen();
@@ -75,9 +74,16 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
     }
   }
   files.close();
+  const Screen lastScreen = console.screen();
   console.finish();
   terminal.restore();
+  if (status != 0 || !standardOutput.empty()) terminal.showLastScreen(lastScreen);
   terminal.printEnding(standardOutput, errorLine);
+  if (terminal.outputLost()) {
+    // The dialog and the report went on to their end; only the screen is missing.
+    if (errorLine.empty()) terminal.printEnding({}, failure_lines::screenOutputLost());
+    status = 1;
+  }
   return status;
 }
 

@@ -78,6 +78,55 @@ std::string dataFileMissing(std::string_view name) {
   return line("в рабочей папке нет файла данных ") + std::string(name);
 }
 
+std::string dataFileUnreadable(std::string_view name) {
+  return line("файл данных ") + std::string(name) + cp(" нельзя прочитать: нет права на чтение");
+}
+
+std::string dataFileLinkLoop(std::string_view name) {
+  return line("файл данных ") + std::string(name) +
+         cp(" - символическая ссылка, которая ведет по кругу");
+}
+
+std::string dataFileNotOpened(std::string_view name, std::string_view systemReason) {
+  return line("файл данных ") + std::string(name) + cp(" не открывается: ") +
+         std::string(systemReason);
+}
+
+std::string dataFileIsFolder(std::string_view name) {
+  return line("файл данных ") + std::string(name) + cp(" в рабочей папке - папка, а не файл");
+}
+
+std::string dataFileNotRegular(std::string_view name) {
+  return line("файл данных ") + std::string(name) +
+         cp(" - не обычный файл (канал или устройство)");
+}
+
+std::string dataFileByteOrderMark(std::string_view name) {
+  const std::string file(name);
+  return line("файл данных ") + file +
+         cp(" начинается с метки порядка байтов UTF-8, а программа читает файлы данных "
+            "только в кодировке CP866; перекодируйте его командой tail -c +4 ") +
+         file + " | iconv -f UTF-8 -t CP866 > " + file + ".cp866 && mv " + file + ".cp866 " +
+         file;
+}
+
+std::string dataFileInUtf8(std::string_view name, int lineNumber) {
+  const std::string file(name);
+  return line("файл данных ") + file + cp(" записан в UTF-8 (строка ") + number(lineNumber) +
+         cp(" читается как русский текст UTF-8), а программа читает файлы данных только в "
+            "кодировке CP866; перекодируйте его командой iconv -f UTF-8 -t CP866 ") +
+         file + " > " + file + ".cp866 && mv " + file + ".cp866 " + file;
+}
+
+std::string dataFileControlCharacter(std::string_view name, int lineNumber, int column,
+                                     unsigned char byte) {
+  const std::string what =
+      byte == '\t' ? cp("символ табуляции") : cp("управляющий символ с кодом ") + number(byte);
+  return line("в файле данных ") + std::string(name) + cp(", строка ") + number(lineNumber) +
+         cp(", колонка ") + number(column) + cp(", стоит ") + what +
+         cp("; в файлах данных колонки заполняются только пробелами");
+}
+
 std::string dataFileEnds(std::string_view name, int linesRead) {
   return line("файл данных ") + std::string(name) + cp(" кончается после строки ") +
          number(linesRead) + cp(", а нужна строка ") + number(linesRead + 1);
@@ -93,6 +142,29 @@ std::string dataFileBadField(std::string_view name, int lineNumber, int firstCol
 std::string reportFile(std::string_view path, ReportStep step, std::string_view systemReason) {
   return line("файл отчета ") + std::string(path) + " " + reportStepWords(step) + ": " +
          std::string(systemReason);
+}
+
+std::string reportIsLink(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" - символическая ссылка, а не обычный файл; программа не пишет отчет по "
+            "ссылке, уберите ее и запустите программу снова");
+}
+
+std::string reportNotRegular(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" - не обычный файл (папка, канал или устройство); уберите его и запустите "
+            "программу снова");
+}
+
+std::string reportLocked(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" уже пишет другой запуск программы в этой папке; дождитесь его конца или "
+            "запустите программу в другой папке");
+}
+
+std::string screenOutputLost() {
+  return line("вывод на экран потерян (стандартный вывод закрыт или переполнен); диалог и "
+              "отчет OUT доведены до конца");
 }
 
 std::string degreeDaysOutsideTables(std::int32_t GSOT, int lowest, int highest) {
@@ -124,6 +196,9 @@ std::string noConductivity(int layer, int material, std::string_view name,
 std::string interrupted() { return line("работа прервана (Ctrl-C)"); }
 std::string terminalClosed() { return line("терминал закрыт (SIGHUP)"); }
 std::string terminated() { return line("работа остановлена (SIGTERM)"); }
+std::string endedBySignal(std::string_view signalName) {
+  return line("работа прервана сигналом ") + std::string(signalName);
+}
 
 std::string internalError(std::string_view what) {
   return line("внутренняя ошибка программы: ") + std::string(what);

@@ -26,6 +26,18 @@ std::string endOfInput(Awaited awaited, std::string_view question);
 
 // The data and template files.
 std::string dataFileMissing(std::string_view name);
+std::string dataFileUnreadable(std::string_view name);
+std::string dataFileLinkLoop(std::string_view name);
+std::string dataFileNotOpened(std::string_view name, std::string_view systemReason);
+std::string dataFileIsFolder(std::string_view name);
+std::string dataFileNotRegular(std::string_view name);
+// A file in UTF-8, with the command that converts it to code page 866: one that starts with
+// a byte-order mark, or one whose line reads as UTF-8 Cyrillic.
+std::string dataFileByteOrderMark(std::string_view name);
+std::string dataFileInUtf8(std::string_view name, int line);
+// A tab or another control character (its code) in a line, at a column counted from 1.
+std::string dataFileControlCharacter(std::string_view name, int line, int column,
+                                     unsigned char byte);
 std::string dataFileEnds(std::string_view name, int linesRead);
 std::string dataFileBadField(std::string_view name, int line, int firstColumn, int lastColumn,
                              std::string_view why);
@@ -33,6 +45,13 @@ std::string dataFileBadField(std::string_view name, int line, int firstColumn, i
 // The report file: what could not be done with it, and the system's reason.
 enum class ReportStep { Create, Replace, Write, Close, UseClosed };
 std::string reportFile(std::string_view path, ReportStep step, std::string_view systemReason);
+// The report refused before anything is written to it.
+std::string reportIsLink(std::string_view path);
+std::string reportNotRegular(std::string_view path);
+std::string reportLocked(std::string_view path);
+
+// The screen output lost on the way (a closed pipe, a full device); the report went on.
+std::string screenOutputLost();
 
 // The stop of the economic calculation.
 std::string degreeDaysOutsideTables(std::int32_t GSOT, int lowest, int highest);
@@ -48,6 +67,8 @@ std::string noConductivity(int layer, int material, std::string_view name,
 std::string interrupted();
 std::string terminalClosed();
 std::string terminated();
+// Another signal that ends a run, by its name ("SIGQUIT").
+std::string endedBySignal(std::string_view signalName);
 
 // A fault of the program itself.
 std::string internalError(std::string_view what);

@@ -1,6 +1,10 @@
 #include "terminal/piped_terminal.h"
 
+#include <unistd.h>
+
 #include "codepage/cp866.h"
+#include "terminal/screen_text.h"
+#include "terminal/shell_command.h"
 
 namespace varmikon {
 
@@ -9,23 +13,11 @@ PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* err
     : input_(input), output_(output), errors_(errors), codec_(std::move(codec)) {}
 
 std::string PipedTerminal::transcript(const Screen& screen) const {
-  std::string text;
-  size_t upToLastText = 0;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    std::string line = codec_.toTerminal(screen.rowText(row));
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line;
-    text += '\n';
-    if (!line.empty()) upToLastText = text.size();
-  }
-  text.resize(upToLastText);
-  return text;
+  return screenText(screen, codec_);
 }
 
 bool PipedTerminal::readLine(LineEditor& editor) {
-  const std::string screen = transcript(editor.screen());
-  std::fwrite(screen.data(), 1, screen.size(), output_);
-  std::fflush(output_);
+  show(transcript(editor.screen()));
   std::string bytes;
   int c = 0;
   while ((c = std::fgetc(input_)) != EOF && c != '\n') bytes += static_cast<char>(c);
@@ -36,17 +28,28 @@ bool PipedTerminal::readLine(LineEditor& editor) {
   return true;
 }
 
-// An answer file is somebody else's text: a line at a pause is shown, never run.
+void PipedTerminal::show(const std::string& text) {
+  if (outputLost_) return;
+  const bool written = std::fwrite(text.data(), 1, text.size(), output_) == text.size();
+  if (!written || std::fflush(output_) != 0) outputLost_ = true;
+}
+
+// An answer file is somebody else's text: a line at a pause is shown, never run. Typed on
+// the keyboard of a terminal that cannot place its cursor, the line is the user's own
+// command, as on the full screen.
 void PipedTerminal::runCommand(const std::string& command) {
+  if (isatty(fileno(input_))) {
+    std::fflush(output_);
+    runShellCommand(codec_.messageToTerminal(command), false);
+    return;
+  }
   const std::string note = cp("(строка паузы \"") + command +
                            cp("\" не выполнена: команды выполняются только с клавиатуры)\n");
-  std::fputs(codec_.messageToTerminal(note).c_str(), output_);
-  std::fflush(output_);
+  show(codec_.messageToTerminal(note));
 }
 
 void PipedTerminal::printEnding(const std::string& standardOutput, const std::string& errorLine) {
-  if (!standardOutput.empty()) std::fputs(codec_.messageToTerminal(standardOutput).c_str(), output_);
-  std::fflush(output_);
+  if (!standardOutput.empty()) show(codec_.messageToTerminal(standardOutput));
   if (!errorLine.empty()) {
     std::fputs((codec_.messageToTerminal(errorLine) + "\n").c_str(), errors_);
     std::fflush(errors_);

@@ -57,7 +57,7 @@ void dialog(varmikon::Console& console) {
 int main() {
   std::setlocale(LC_CTYPE, "");
   const varmikon::TerminalCodec codec;
-  varmikon::installSignalEnding(codec, &varmikon::FullScreenTerminal::restoreFromSignal);
+  varmikon::installSignalEnding(varmikon::SignalBackEnd::FullScreen, codec);
   varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codec);
   return varmikon::runProgram(terminal, ".",
                               [](varmikon::DesignCase&, varmikon::ReferenceTables&,

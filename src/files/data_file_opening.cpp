@@ -1,0 +1,72 @@
+#include "files/data_file_opening.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "failure/failure_lines.h"
+#include "files/data_file_checks.h"
+
+namespace varmikon {
+namespace {
+
+std::string openFailure(const std::string& name, int error) {
+  switch (error) {
+    case ENOENT:
+      return failure_lines::dataFileMissing(name);
+    case EACCES:
+      return failure_lines::dataFileUnreadable(name);
+    case ELOOP:
+      return failure_lines::dataFileLinkLoop(name);
+    default:
+      return failure_lines::dataFileNotOpened(name, std::strerror(error));
+  }
+}
+
+std::string readAll(int fd, std::string& failureOut, const std::string& name) {
+  std::string content;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      failureOut = openFailure(name, errno);
+      break;
+    }
+    if (count == 0) break;
+    content.append(buffer, static_cast<size_t>(count));
+  }
+  return content;
+}
+
+}  // namespace
+
+OpenedDataFile readDataFile(const std::string& name, const std::string& path) {
+  OpenedDataFile opened;
+  // O_NONBLOCK: a FIFO under that name is refused below instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    opened.failure = openFailure(name, errno);
+    return opened;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    opened.failure = openFailure(name, errno);
+  } else if (S_ISDIR(status.st_mode)) {
+    opened.failure = failure_lines::dataFileIsFolder(name);
+  } else if (!S_ISREG(status.st_mode)) {
+    opened.failure = failure_lines::dataFileNotRegular(name);
+  } else {
+    opened.content = readAll(fd, opened.failure, name);
+  }
+  ::close(fd);
+  if (opened.failure.empty()) {
+    if (auto problem = utf8Problem(name, opened.content)) opened.failure = *problem;
+  }
+  return opened;
+}
+
+}  // namespace varmikon

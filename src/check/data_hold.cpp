@@ -11,7 +11,7 @@ namespace varmikon {
 namespace {
 
 std::vector<std::string> regionFields(const Region& region) {
-  return printedFields(kRegionReportRow, {region.name, region.outdoorValue1, region.outdoorValue2,
+  return printedFields(kRegionReportRow, {region.name, region.absoluteMinimumTemp, region.coldestDayTemp,
                                           region.designOutdoorTemp, region.heatingPeriodTemp,
                                           region.heatingPeriodDays, region.humidityZone});
 }
@@ -33,8 +33,8 @@ std::vector<std::string> materialFields(std::int32_t layer, const Material& mate
 std::string nameOf(const std::string& field) { return trimmed(field); }
 
 void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
-  const std::vector<std::string> recorded = {report.cityName,          report.outdoorValue1,
-                                             report.outdoorValue2,     report.designOutdoorTemp,
+  const std::vector<std::string> recorded = {report.cityName,          report.absoluteMinimumTemp,
+                                             report.coldestDayTemp,     report.designOutdoorTemp,
                                              report.heatingPeriodTemp, report.heatingPeriodDays,
                                              report.humidityZone};
   for (int number = 1; number <= RegionTable::kCount; ++number) {

@@ -63,7 +63,7 @@ struct RecordedReport {
   std::string assignmentTitle;  // 80 characters
 
   std::string cityName;                                                            // A21
-  std::string outdoorValue1, outdoorValue2, designOutdoorTemp, heatingPeriodTemp;  // F5.1
+  std::string absoluteMinimumTemp, coldestDayTemp, designOutdoorTemp, heatingPeriodTemp;  // F5.1
   std::string heatingPeriodDays;                                                   // I3
   std::string humidityZone;                                                        // I1
 

@@ -5,11 +5,14 @@
 
 #include "failure/run_end.h"
 #include "files/data_files.h"
+#include "refdata/material_loader.h"
+#include "refdata/region_loader.h"
+#include "refdata/room_loader.h"
 
 namespace varmikon {
 
 ReferenceData readReferenceData(const std::string& folder) {
-  // The data files' reader creates a file it does not find; the folder is only read here.
+  // The folder is the teacher's; a missing file is named, never made.
   for (const char* name : {"BASE1", "BASE2", "BASE3"}) {
     if (!std::filesystem::is_regular_file(std::filesystem::path(folder) / name)) {
       throw std::runtime_error(std::string("varmikon-check: no data file ") + name + " in " +
@@ -19,9 +22,9 @@ ReferenceData readReferenceData(const std::string& folder) {
   ReferenceData data;
   DataFiles files(folder);
   try {
-    readRegions(data.regions, files);
-    readRooms(data.rooms, files);
-    readMaterials(data.materials, files);
+    loadRegions(data.regions, files);
+    loadRooms(data.rooms, files);
+    loadMaterials(data.materials, files);
   } catch (const RunEnd& failure) {
     throw std::runtime_error(failure.message());
   }

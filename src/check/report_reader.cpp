@@ -63,8 +63,8 @@ void readRegionTable(ReportCursor& cursor, RecordedReport& report) {
   cursor.takeTemplateLines(kRegionTemplateWidth, kRegionTemplateHeadLines);
   const auto row = cursor.take(kRegionReportRow);
   report.cityName = row[0];
-  report.outdoorValue1 = row[1];
-  report.outdoorValue2 = row[2];
+  report.absoluteMinimumTemp = row[1];
+  report.coldestDayTemp = row[2];
   report.designOutdoorTemp = row[3];
   report.heatingPeriodTemp = row[4];
   report.heatingPeriodDays = row[5];

@@ -162,7 +162,7 @@ void readHeatingPeriod(ReportCursor& cursor, RecordedReport& report) {
 
 // Each step reads one section and marks it read; a report that ends inside a section
 // keeps the sections before it.
-void readSections(ReportCursor& cursor, RecordedReport& report) {
+void readInputSections(ReportCursor& cursor, RecordedReport& report) {
   const auto done = [&report](ReportSection section) { report.lastSection = section; };
   // Every report opens with the banner whole: the run writes it before any question.
   if (!cursor.tryTake(kReportBanner)) throw NotAReport(1);
@@ -179,6 +179,10 @@ void readSections(ReportCursor& cursor, RecordedReport& report) {
   done(ReportSection::ConstructionType);
   readMaterialsTable(cursor, report);
   done(ReportSection::MaterialsTable);
+}
+
+void readResultSections(ReportCursor& cursor, RecordedReport& report) {
+  const auto done = [&report](ReportSection section) { report.lastSection = section; };
   readSurfaceTable(cursor, report);
   done(ReportSection::SurfaceTable);
   readLayerTable(cursor, report);
@@ -193,6 +197,20 @@ void readSections(ReportCursor& cursor, RecordedReport& report) {
   done(ReportSection::EconomicResistance);
   report.ADU = cursor.take(kRecommendedThickness)[0];
   done(ReportSection::RecommendedThickness);
+}
+
+// The sections, as far as the lines go; lines past the last section are no report's.
+template <typename Reading>
+RecordedReport readLines(std::span<const std::string> lines, RecordedReport report,
+                         Reading reading) {
+  ReportCursor cursor(lines);
+  try {
+    reading(cursor, report);
+  } catch (const ReportEnded&) {
+    return report;
+  }
+  if (!cursor.atEnd()) throw NotAReport(cursor.lineNumber());
+  return report;
 }
 
 }  // namespace
@@ -211,15 +229,16 @@ std::vector<std::string> reportLinesOf(std::string_view bytes) {
 }
 
 RecordedReport readReport(std::span<const std::string> lines) {
-  RecordedReport report;
-  ReportCursor cursor(lines);
-  try {
-    readSections(cursor, report);
-  } catch (const ReportEnded&) {
-    return report;
-  }
-  if (!cursor.atEnd()) throw NotAReport(cursor.lineNumber());
-  return report;
+  return readLines(lines, RecordedReport{}, [](ReportCursor& cursor, RecordedReport& report) {
+    readInputSections(cursor, report);
+    readResultSections(cursor, report);
+  });
+}
+
+RecordedReport readResultsSection(std::span<const std::string> lines) {
+  RecordedReport results;
+  results.lastSection = ReportSection::MaterialsTable;
+  return readLines(lines, results, readResultSections);
 }
 
 }  // namespace varmikon

@@ -14,7 +14,6 @@
 #include "notation/field_writer.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
-#include "control/testing/process_run.h"
 #include "refdata/material.h"
 #include "refdata/region.h"
 #include "refdata/room.h"

@@ -26,7 +26,4 @@ ProcessResult runProgramProcess(const std::string& program, const std::string& f
 ProcessResult runCommandProcess(const std::vector<std::string>& command,
                                 const std::string& folder, const std::string& input);
 
-// Copies the shipped data files (BASE1 ... BASE30) into the folder.
-void copyShippedData(const std::string& folder);
-
 }  // namespace varmikon

@@ -14,6 +14,7 @@
 int main() {
   std::setlocale(LC_CTYPE, "");
   varmikon::TerminalCodec codec;
+  if (!codec.fallbackNote().empty()) std::fprintf(stderr, "%s\n", codec.fallbackNote().c_str());
   varmikon::installSignalEnding(&varmikon::FullScreenTerminal::restoreFromSignal);
   // The full screen needs a terminal to read keys from and one to draw on.
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {

@@ -10,9 +10,13 @@ namespace {
 bool endsValue(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 
 // The value's characters, after a repeat count "r*" if one is given; false when the
-// line gives no value (the variable stays as it was).
+// line gives no value (the variable stays as it was). A blank line is refused.
 bool takeToken(std::string_view line, TypedNumber& result) {
-  size_t start = line.find_first_not_of(" \t");
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) {
+    result.reason = "(a blank line holds no value)";
+    return true;
+  }
   size_t end = start;
   while (end < line.size() && !endsValue(line[end])) ++end;
   std::string_view token = line.substr(start, end - start);

@@ -19,11 +19,9 @@
 #include "dialog/testing/stage_world.h"
 #include "files/data_files.h"
 #include "files/testing/temp_folder.h"
-#include "refdata/material.h"
-#include "refdata/region.h"
-#include "refdata/room.h"
-#include "screen/console.h"
-#include "terminal/testing/fake_terminal.h"
+#include "refdata/material_loader.h"
+#include "refdata/region_loader.h"
+#include "refdata/room_loader.h"
 
 namespace varmikon {
 namespace {
@@ -104,9 +102,9 @@ class ShippedDataTest : public testing::Test {
  protected:
   ShippedDataTest() {
     copyShippedData(folder.path());
-    loadRegions(regions, console, files);
-    loadRooms(rooms, console, files);
-    loadMaterials(materials, console, files);
+    loadRegions(regions, files);
+    loadRooms(rooms, files);
+    loadMaterials(materials, files);
   }
 
   // The lines of a template as the report copies them.
@@ -149,8 +147,6 @@ class ShippedDataTest : public testing::Test {
   }
 
   TempFolder folder;
-  FakeTerminal terminal{{"", "", "", "", "", ""}};
-  Console console{terminal};
   DataFiles files{folder.path()};
   RegionTable regions;
   RoomTable rooms;
@@ -158,7 +154,6 @@ class ShippedDataTest : public testing::Test {
 };
 
 TEST_F(ShippedDataTest, AllSixFilesLoad) {
-  EXPECT_EQ(terminal.answersLeft(), 0u);
   EXPECT_EQ(templateLines(kRegionTemplate).size(), 16u);
   EXPECT_EQ(templateLines(kRoomTemplate).size(), 11u);
   EXPECT_EQ(templateLines(kMaterialTemplate).size(), 8u);

@@ -8,7 +8,8 @@
 namespace varmikon {
 
 struct TypedNumber {
-  enum class Outcome { Value, Unchanged, Invalid };
+  // DecimalComma: a value followed by a comma and a digit, "0,12", which would read as 0.
+  enum class Outcome { Value, Unchanged, DecimalComma, Invalid };
   Outcome outcome = Outcome::Invalid;
   std::int32_t whole = 0;
   float real = 0;
@@ -17,8 +18,9 @@ struct TypedNumber {
 };
 
 // Reads the value of a typed line. A lone comma, or a slash before any digit, leaves the
-// variable unchanged; "r*c" reads c. A line of blanks and tabs only is refused: the console
-// waits past such lines before it asks for the value.
+// variable unchanged; "r*c" reads c. A value directly followed by a comma and a digit is
+// taken for a decimal comma and not read. A line of blanks and tabs only is refused: the
+// console waits past such lines before it asks for the value.
 TypedNumber parseTypedWhole(std::string_view line);
 TypedNumber parseTypedReal(std::string_view line);
 

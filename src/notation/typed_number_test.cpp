@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "failure/failure_lines.h"
+
 namespace varmikon {
 namespace {
 
 // A line with no value at all is refused with a reason, never read past its end.
 TEST(TypedNumber, BlankLineIsRefusedWithAReason) {
   for (const char* line : {"", " ", "\t \t"}) {
-    for (const TypedNumber& typed : {parseTypedWhole(line), parseTypedReal(line)}) {
-      EXPECT_EQ(typed.outcome, TypedNumber::Outcome::Invalid) << '"' << line << '"';
-      EXPECT_NE(typed.reason.find("blank line"), std::string::npos) << typed.reason;
-    }
+    const TypedNumber whole = parseTypedWhole(line);
+    EXPECT_EQ(whole.outcome, TypedNumber::Outcome::Invalid) << '"' << line << '"';
+    EXPECT_EQ(whole.reason, failure_lines::notAWholeNumber());
+    const TypedNumber real = parseTypedReal(line);
+    EXPECT_EQ(real.outcome, TypedNumber::Outcome::Invalid) << '"' << line << '"';
+    EXPECT_EQ(real.reason, failure_lines::notANumber());
   }
 }
 

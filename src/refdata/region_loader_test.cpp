@@ -9,7 +9,7 @@
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
-#include "refdata/region.h"
+#include "refdata/region_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
 #include "refdata/testing/reference_lines.h"
@@ -18,8 +18,6 @@ namespace varmikon {
 namespace {
 
 constexpr int kHeadingLines = kRegionHeadingLines;
-const std::string kMessage =
-    std::string(18, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\" ";  // 57 characters
 
 std::string cityName(int number) { return "Город " + std::to_string(number); }
 
@@ -40,8 +38,7 @@ class RegionLoaderTest : public LoaderFixture {
   }
 
   std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
-  void runLoader(Console& shown, DataFiles& read) override { loadRegions(table, shown, read); }
-  const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
+  void runLoader(Console&, DataFiles& read) override { loadRegions(table, read); }
 
   RegionTable table;
 };
@@ -52,13 +49,13 @@ TEST_F(RegionLoaderTest, EveryRegionGetsTheValuesOfItsColumns) {
     const Region& region = table.at(n);
     SCOPED_TRACE(n);
     EXPECT_EQ(region.name, stored(cityName(n), 21));
-    EXPECT_FLOAT_EQ(region.outdoorValue1, static_cast<float>(-(10 + n)));
-    EXPECT_FLOAT_EQ(region.outdoorValue2, static_cast<float>(-n));
+    EXPECT_FLOAT_EQ(region.absoluteMinimumTemp, static_cast<float>(-(10 + n)));
+    EXPECT_FLOAT_EQ(region.coldestDayTemp, static_cast<float>(-n));
     EXPECT_FLOAT_EQ(region.designOutdoorTemp, static_cast<float>(n - 50));
     EXPECT_FLOAT_EQ(region.heatingPeriodTemp, -static_cast<float>(n) / 10);
     EXPECT_EQ(region.heatingPeriodDays, 100 + n);
     EXPECT_EQ(region.humidityZone, n % 3 + 1);
-    EXPECT_EQ(region.extraCode, n % 4 + 1);
+    EXPECT_EQ(region.constructionClimateRegion, n % 4 + 1);
   }
 }
 
@@ -94,10 +91,8 @@ TEST_F(RegionLoaderTest, HeatingPeriodTemperatureWithAndWithoutItsPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     dataLine(2) = FixedLine(regionLine(2)).at(50, "     ").at(c.column, c.text);
-    FakeTerminal terminal1({""});
-    Console console1(terminal1);
     folder.write("BASE1", crlfFile(lines));
-    loadRegions(table, console1, files);
+    loadRegions(table, files);
     EXPECT_FLOAT_EQ(table.at(2).heatingPeriodTemp, c.expected);
     EXPECT_EQ(table.at(2).heatingPeriodDays, 102);  // the next field is untouched
   }
@@ -113,10 +108,10 @@ TEST_F(RegionLoaderTest, ShortAndEmptyLinesReadTheMissingFieldsAsZero) {
   EXPECT_FLOAT_EQ(cut.heatingPeriodTemp, 0.0f);
   EXPECT_EQ(cut.heatingPeriodDays, 0);
   EXPECT_EQ(cut.humidityZone, 0);
-  EXPECT_EQ(cut.extraCode, 0);
+  EXPECT_EQ(cut.constructionClimateRegion, 0);
   const Region& empty = table.at(2);
   EXPECT_EQ(empty.name, std::string(21, ' '));
-  EXPECT_FLOAT_EQ(empty.outdoorValue1, 0.0f);
+  EXPECT_FLOAT_EQ(empty.absoluteMinimumTemp, 0.0f);
   EXPECT_EQ(empty.heatingPeriodDays, 0);
   EXPECT_EQ(table.at(3).heatingPeriodDays, 103);
 }
@@ -128,54 +123,13 @@ TEST_F(RegionLoaderTest, ValuesOutsideTheirRangesAreStoredUnchanged) {
   EXPECT_EQ(table.at(4).humidityZone, 7);
 }
 
-TEST_F(RegionLoaderTest, ListShowsFifteenLinesOfThreeAlignedNames) {
-  dataLine(2) = FixedLine(regionLine(2)).at(3, "Петропавловск-Камчат.");
-  load();
-  const Screen& screen = listScreen();
-  EXPECT_EQ(rowUtf8(screen, 1), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 2), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 3),
-            "   ПЕРЕЧЕНЬ РАЙОНОВ СТРОИТЕЛЬСТВА , ПАРАМЕТРЫ КОТОРЫХ ВВЕДЕНЫ В БАЗУ ДАННЫХ     ");
-  EXPECT_EQ(rowUtf8(screen, 4), std::string(80, ' '));
-  for (int k = 1; k <= 15; ++k) {
-    SCOPED_TRACE(k);
-    const int row = 4 + k;
-    EXPECT_EQ(rowUtf8(screen, row, 1, 4), "    ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 5, 25)), table.at(3 * k - 2).name);
-    EXPECT_EQ(rowUtf8(screen, row, 26, 30), "     ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 31, 51)), table.at(3 * k - 1).name);
-    EXPECT_EQ(rowUtf8(screen, row, 52, 56), "     ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 57, 77)), table.at(3 * k).name);
-    EXPECT_EQ(rowUtf8(screen, row, 78, 80), "   ");
-  }
-  EXPECT_EQ(rowUtf8(screen, 5, 31, 51), "Петропавловск-Камчат.");
-  EXPECT_EQ(rowUtf8(screen, 19, 57, 77), "Город 45             ");
-  for (int row = 20; row <= 22; ++row) EXPECT_EQ(rowUtf8(screen, row), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 23), kMessage + std::string(23, ' '));
-  EXPECT_EQ(screen.cursorRow(), 24);
-  EXPECT_EQ(screen.cursorColumn(), 1);
-}
-
-TEST_F(RegionLoaderTest, PauseMessageIs57CharactersWrittenOverTheRow) {
-  console.setTextPosition(23, 1);
-  console.putText(std::string(80, 'x'));
-  console.setTextPosition(1, 1);
-  load();
-  EXPECT_EQ(rowUtf8(listScreen(), 23), kMessage + std::string(23, 'x'));
-  EXPECT_EQ(cp(kMessage).size(), 57u);
-}
-
 TEST_F(RegionLoaderTest, SecondCallReadsTheChangedFileAfresh) {
   load();
-  console.clearScreen();
   dataLine(1) = FixedLine(regionLine(1)).at(3, "Новый город          ");
   dataLine(45) = FixedLine(regionLine(45)).endingAt(59, "300");
   load();
   EXPECT_EQ(table.at(1).name, stored("Новый город", 21));
   EXPECT_EQ(table.at(45).heatingPeriodDays, 300);
-  EXPECT_EQ(rowUtf8(listScreen(0), 5, 5, 25), "Город 1              ");
-  // The first pause left the line open, so the second list starts a row lower.
-  EXPECT_EQ(rowUtf8(listScreen(1), 6, 5, 25), "Новый город          ");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct RegionRow {
   std::string heatingPeriodTemp = "-3.5";  // ending in column 54
   std::string heatingPeriodDays = "214";   // ending in column 59
   std::string humidityZone = "2";          // column 67
-  std::string extraCode = "3";             // column 74
+  std::string constructionClimateRegion = "3";             // column 74
 };
 std::string regionLine(const RegionRow& row);
 

@@ -22,8 +22,9 @@ inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│"
 inline const LineFormat kLayerTableBottom(
     R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
 
-// Head, one row per layer with its caption where it has one, bottom and one empty line.
+// Head, one row per layer with its caption where it has one, bottom and one empty line. The
+// insulation layer's row shows AD, the thickness the search found.
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
-                           const MaterialTable& materials);
+                           const MaterialTable& materials, float AD);
 
 }  // namespace varmikon

@@ -11,9 +11,10 @@ namespace varmikon {
 namespace {
 
 std::vector<std::string> regionFields(const Region& region) {
-  return printedFields(kRegionReportRow, {region.name, region.absoluteMinimumTemp, region.coldestDayTemp,
-                                          region.designOutdoorTemp, region.heatingPeriodTemp,
-                                          region.heatingPeriodDays, region.humidityZone});
+  return printedFields(
+      kRegionReportRow,
+      {region.name, region.absoluteMinimumTemp, region.coldestDayTemp, region.designOutdoorTemp,
+       region.heatingPeriodTemp, region.heatingPeriodDays, region.humidityZone});
 }
 
 std::vector<std::string> roomFields(const Room& room) {
@@ -34,7 +35,7 @@ std::string nameOf(const std::string& field) { return trimmed(field); }
 
 void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
   const std::vector<std::string> recorded = {report.cityName,          report.absoluteMinimumTemp,
-                                             report.coldestDayTemp,     report.designOutdoorTemp,
+                                             report.coldestDayTemp,    report.designOutdoorTemp,
                                              report.heatingPeriodTemp, report.heatingPeriodDays,
                                              report.humidityZone};
   for (int number = 1; number <= RegionTable::kCount; ++number) {

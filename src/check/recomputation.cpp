@@ -1,19 +1,23 @@
 #include "check/recomputation.h"
 
-#include "calc/economic.h"
-#include "calc/economic_table.h"
-#include "calc/layer_result_table.h"
-#include "calc/results_section.h"
-#include "calc/sanitary.h"
-#include "calc/surface_table.h"
+#include <fstream>
+#include <iterator>
+
+#include "calc/run_calculation.h"
 #include "check/printed_number.h"
+#include "check/report_reader.h"
+#include "failure/run_end.h"
+#include "files/report_file.h"
 #include "model/design_case.h"
-#include "notation/format_match.h"
 #include "refdata/material.h"
-#include "refdata/room.h"
 
 namespace varmikon {
 namespace {
+
+std::string wholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // Half the last printed digit of a thickness (F5.2).
 constexpr double kThicknessHalfStep = 0.005;
@@ -66,36 +70,36 @@ DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice&
 
 }  // namespace
 
-RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice) {
+RecomputedResults Recomputation::recompute(const RecordedReport& report,
+                                           const RecomputationChoice& choice) {
   MaterialTable materials;
-  DesignCase designCase = recordedCase(report, choice, materials);
+  const DesignCase designCase = recordedCase(report, choice, materials);
+  const std::string path = (folder_.path() / "OUT").string();
+  {
+    ReportFile section(path);
+    try {
+      runCalculation(designCase, materials, section);
+    } catch (const RunEnd&) {
+      // The degree-day stop, or layers the calculation refuses: the section ends there, as
+      // the run's report would.
+    }
+    section.close();
+  }
+  const RecordedReport printed = readResultsSection(reportLinesOf(wholeFile(path)));
   RecomputedResults results;
-  const SanitaryResult sanitary =
-      findInsulationThickness(designCase, materials, [&](float AD, float TPOV) {
-        const SurfaceRow row = surfaceRowFor(TPOV, designCase.room);
-        const auto fields = printedFields(kSurfaceRow, {AD, row.ITPOV, row.E, row.FVP});
-        results.surfaceRows.push_back({fields[0], fields[1], fields[2], fields[3]});
-      });
-  results.AD =
-      printedFields(kLayerTableRow, {choice.insulationLayer, std::string(37, ' '), sanitary.AD})[2];
-  const auto sanitaryFields =
-      printedFields(kSanitaryResults, {sanitary.RTR, sanitary.RK, sanitary.TN});
-  results.RTR = sanitaryFields[0];
-  results.RK = sanitaryFields[1];
-  results.TN = sanitaryFields[2];
-  const auto period = printedFields(
-      kHeatingPeriod, {designCase.region.heatingPeriodDays, designCase.region.heatingPeriodTemp});
-  results.ZOT = period[0];
-  results.TOT = period[1];
-  const std::int32_t GSOT = degreeDays(designCase);
-  results.GSOT = printedFields(kDegreeDays, {GSOT})[0];
-  const int column = economicColumn(GSOT);
-  results.stopped = column == 0;
-  if (results.stopped) return results;
-  const float REK =
-      economicResistance(designCase.constructionType, roomGroupOf(designCase.roomNumber), column);
-  results.REK = printedFields(kEconomicResistance, {REK})[0];
-  results.ADU = printedFields(kRecommendedThickness, {recommendedThickness(sanitary, REK)})[0];
+  results.surfaceRows = printed.surfaceRows;
+  if (static_cast<size_t>(choice.insulationLayer) <= printed.layers.size()) {
+    results.AD = printed.layers[static_cast<size_t>(choice.insulationLayer - 1)].thickness;
+  }
+  results.RTR = printed.RTR;
+  results.RK = printed.RK;
+  results.TN = printed.TN;
+  results.ZOT = printed.ZOT;
+  results.TOT = printed.TOT;
+  results.GSOT = printed.GSOT;
+  results.stopped = printed.lastSection == ReportSection::DegreeDays;
+  results.REK = printed.REK;
+  results.ADU = printed.ADU;
   return results;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// The results section recomputed from a report's recorded inputs by the program's own
-// calculation, and printed by its own line formats.
+// The results section recomputed from a report's recorded inputs: the program's own
+// calculation writes it, and it is read back field by field as the report's own is.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "check/recorded_report.h"
+#include "check/scratch_folder.h"
 
 namespace varmikon {
 
@@ -21,7 +21,8 @@ struct RecomputationChoice {
   IntervalEnd end = IntervalEnd::Printed;
 };
 
-// The results as the report would print them, field by field.
+// The results as the calculation printed them, field by field; a field it did not reach
+// is empty.
 struct RecomputedResults {
   std::vector<PrintedSurfaceRow> surfaceRows;
   std::string AD;  // the insulation layer's thickness in the layer table
@@ -32,7 +33,14 @@ struct RecomputedResults {
   std::string REK, ADU;  // empty when stopped
 };
 
-// The report must hold its materials table whole; its numeric input fields hold numbers.
-RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice);
+// Runs the calculation on the recorded inputs, into a report file of its own.
+class Recomputation {
+ public:
+  // The report must hold its materials table whole.
+  RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice);
+
+ private:
+  ScratchFolder folder_;
+};
 
 }  // namespace varmikon

@@ -62,10 +62,10 @@ struct RecordedReport {
   std::string studentLine;      // 80 characters
   std::string assignmentTitle;  // 80 characters
 
-  std::string cityName;                                                            // A21
+  std::string cityName;                                                                   // A21
   std::string absoluteMinimumTemp, coldestDayTemp, designOutdoorTemp, heatingPeriodTemp;  // F5.1
-  std::string heatingPeriodDays;                                                   // I3
-  std::string humidityZone;                                                        // I1
+  std::string heatingPeriodDays;                                                          // I3
+  std::string humidityZone;                                                               // I1
 
   int buildingType = 0;                    // 1-4, from the building-type line
   std::string roomName;                    // A37

@@ -31,16 +31,35 @@ std::vector<int> roomCandidates(const RecordedReport& report) {
   return sameDt.empty() ? sameType : sameDt;
 }
 
-std::vector<Difference> compareAt(const RecordedReport& report, int insulationLayer,
-                                  int roomNumber) {
-  RecomputationChoice choice{insulationLayer, roomNumber, IntervalEnd::Low};
+// The differences for one reading of the report: the calculation on the thicknesses as
+// printed first; only a report that differs from it is recomputed at the ends of the
+// thicknesses' rounding intervals.
+std::vector<Difference> compareAt(const RecordedReport& report, int insulationLayer, int roomNumber,
+                                  Recomputation& recomputation) {
+  RecomputationChoice choice{insulationLayer, roomNumber, IntervalEnd::Printed};
   RecomputedSpan span;
-  span.low = recompute(report, choice);
-  choice.end = IntervalEnd::Printed;
-  span.printed = recompute(report, choice);
+  span.printed = recomputation.recompute(report, choice);
+  span.low = span.high = span.printed;
+  auto differences = compareResults(report, insulationLayer, span);
+  if (differences.empty()) return differences;
+  choice.end = IntervalEnd::Low;
+  span.low = recomputation.recompute(report, choice);
   choice.end = IntervalEnd::High;
-  span.high = recompute(report, choice);
+  span.high = recomputation.recompute(report, choice);
   return compareResults(report, insulationLayer, span);
+}
+
+// The layers in the order to try them as the insulation: first those whose printed
+// thickness the last row of the surface table shows, the thickness the search stopped at.
+std::vector<int> insulationCandidates(const RecordedReport& report) {
+  std::vector<int> first, then;
+  const std::string stop = report.surfaceRows.empty() ? "" : report.surfaceRows.back().AD;
+  for (size_t k = 1; k <= report.materials.size(); ++k) {
+    const bool shown = k <= report.layers.size() && report.layers[k - 1].thickness == stop;
+    (shown ? first : then).push_back(static_cast<int>(k));
+  }
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
 }
 
 // The report does not say which layer is the insulation, nor, without the data files,
@@ -54,11 +73,11 @@ struct Closest {
 Closest closestRecomputation(const RecordedReport& report, std::optional<int> roomNumber) {
   const std::vector<int> rooms =
       roomNumber ? std::vector<int>{*roomNumber} : roomCandidates(report);
+  Recomputation recomputation;
   Closest best;
-  const int layerCount = static_cast<int>(report.materials.size());
-  for (int layer = 1; layer <= layerCount; ++layer) {
+  for (const int layer : insulationCandidates(report)) {
     for (const int room : rooms) {
-      auto differences = compareAt(report, layer, room);
+      auto differences = compareAt(report, layer, room, recomputation);
       if (best.insulationLayer == 0 || differences.size() < best.differences.size()) {
         best = {std::move(differences), layer};
       }

@@ -12,8 +12,10 @@ std::string describe(const Difference& difference) {
     const std::string name = difference.printed.empty() ? "" : " " + difference.printed;
     return difference.quantity + name + ": " + difference.recomputed;
   }
+  // A result the calculation does not reach, the stop for degree-days say, is none.
+  const std::string recomputed = difference.recomputed.empty() ? cp("нет") : difference.recomputed;
   return difference.quantity + cp(": напечатано ") + difference.printed + cp(", по расчету ") +
-         difference.recomputed;
+         recomputed;
 }
 
 // Where a report that ends early stops: after which section.

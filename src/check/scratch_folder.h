@@ -1,0 +1,23 @@
+#pragma once
+// A folder of the check's own under the temporary folder, removed with what it holds: where
+// a replay runs the program and where a recomputation writes its results section.
+
+#include <filesystem>
+
+namespace varmikon {
+
+class ScratchFolder {
+ public:
+  // Throws std::runtime_error if no folder can be made.
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace varmikon

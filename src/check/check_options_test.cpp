@@ -1,0 +1,45 @@
+#include "check/check_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varmikon {
+namespace {
+
+CheckOptions parsed(const std::vector<std::string>& arguments) {
+  return parseCheckOptions(arguments);
+}
+
+TEST(CheckOptions, ValuesFollowTheirOptionOrStandAfterAnEqualsSign) {
+  const CheckOptions options =
+      parsed({"--data=base", "-v", "--csv", "group.csv", "a/OUT", "b/OUT"});
+  EXPECT_EQ(options.dataFolder, "base");
+  EXPECT_EQ(options.csvFile, "group.csv");
+  EXPECT_TRUE(options.verbose);
+  EXPECT_EQ(options.reports, (std::vector<std::string>{"a/OUT", "b/OUT"}));
+  EXPECT_FALSE(options.answersFolder);
+}
+
+TEST(CheckOptions, DoubleDashEndsTheOptions) {
+  const CheckOptions options = parsed({"--", "-v", "--data"});
+  EXPECT_FALSE(options.verbose);
+  EXPECT_EQ(options.reports, (std::vector<std::string>{"-v", "--data"}));
+}
+
+TEST(CheckOptions, ClassReplayTakesItsFolderAndNoReports) {
+  EXPECT_EQ(parsed({"--answers", "group21"}).answersFolder, "group21");
+  EXPECT_THROW(parsed({"--answers", "group21", "OUT"}), UsageError);
+  EXPECT_THROW(parsed({"--answers"}), UsageError);
+}
+
+TEST(CheckOptions, HelpAndVersionNeedNothingElse) {
+  EXPECT_TRUE(parsed({"--help"}).help);
+  EXPECT_TRUE(parsed({"--version"}).version);
+  EXPECT_THROW(parsed({}), UsageError);
+  EXPECT_THROW(parsed({"-x", "OUT"}), UsageError);
+}
+
+}  // namespace
+}  // namespace varmikon

@@ -23,3 +23,6 @@ if [ "${#need[@]}" -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
 fi
+# The node packages of the browser tests (puppeteer-core, which drives the chromium above).
+web="$(dirname "$0")/../web"
+[ -d "$web/node_modules/puppeteer-core" ] || (cd "$web" && npm ci --no-audit --no-fund --silent)

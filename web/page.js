@@ -325,7 +325,6 @@
     const plot = surfacePlot(report);
     if (plot) parts.appendChild(plot);
     ending.replaceChildren(parts);
-    $("new-run").focus();
   }
 
   // ---- The plot of the surface table ----------------------------------------------------

@@ -365,12 +365,15 @@
     const chosen = points[points.length - 1].ad;
 
     const width = 640, height = 360, left = 70, right = 20, top = 20, bottom = 55;
-    const adMax = Math.max(...points.map((p) => p.ad)) * 1.1 || 0.02;
+    // The search steps AD by 0.02 m: the axis ends a step past the last row.
+    const adStep = 0.02;
+    const adSteps = Math.ceil(Math.max(...points.map((p) => p.ad)) / adStep - 1e-6) + 1;
+    const adMax = adSteps * adStep;
     const temperatures = points.map((p) => p.t).concat([0], limit !== null ? [limit] : []);
-    const tMin = Math.min(...temperatures);
-    const tMax = Math.max(...temperatures) + 1;
+    const tMin = Math.floor(Math.min(...temperatures));
+    const tMax = Math.ceil(Math.max(...temperatures)) + 1;
     const x = (ad) => left + (ad / adMax) * (width - left - right);
-    const y = (t) => top + ((tMax - t) / (tMax - tMin || 1)) * (height - top - bottom);
+    const y = (t) => top + ((tMax - t) / (tMax - tMin)) * (height - top - bottom);
 
     const figure = document.createElement("figure");
     figure.id = "plot";
@@ -379,23 +382,28 @@
                                  "aria-label": "Температура внутренней поверхности tв в зависимости от толщины утеплителя AD" });
     picture.appendChild(svg("line", { class: "axis", x1: left, y1: top, x2: left, y2: height - bottom }));
     picture.appendChild(svg("line", { class: "axis", x1: left, y1: height - bottom, x2: width - right, y2: height - bottom }));
-    for (let step = 0; step <= 5; ++step) {
-      const ad = (adMax / 5) * step;
+    const adEvery = Math.ceil(adSteps / 10);
+    for (let step = 0; step <= adSteps; step += adEvery) {
+      const ad = step * adStep;
       picture.appendChild(svg("text", { class: "tick", x: x(ad), y: height - bottom + 16, "text-anchor": "middle" }, ad.toFixed(2)));
-      const t = tMin + ((tMax - tMin) / 5) * step;
-      picture.appendChild(svg("text", { class: "tick", x: left - 6, y: y(t) + 4, "text-anchor": "end" }, t.toFixed(1)));
+    }
+    const tEvery = Math.max(1, Math.ceil((tMax - tMin) / 8));
+    for (let t = tMin; t <= tMax; t += tEvery) {
+      picture.appendChild(svg("text", { class: "tick", x: left - 6, y: y(t) + 4, "text-anchor": "end" }, String(t)));
     }
     picture.appendChild(svg("text", { class: "label", x: (left + width - right) / 2, y: height - 12, "text-anchor": "middle" }, "AD, [м]"));
-    picture.appendChild(svg("text", { class: "label", x: 14, y: top + 8, "text-anchor": "start", transform: `rotate(-90 14 ${top + 8})`, dx: -(height - top - bottom) / 2 - 30 }, "tв, гр.С"));
+    const middle = (top + height - bottom) / 2;
+    picture.appendChild(svg("text", { class: "label", x: 18, y: middle, "text-anchor": "middle",
+                                      transform: `rotate(-90 18 ${middle})` }, "tв, гр.С"));
 
     const zero = svg("line", { id: "zero-line", class: "zero", x1: left, x2: width - right, y1: y(0), y2: y(0), "data-t": "0" });
     picture.appendChild(zero);
     if (limit !== null) {
       picture.appendChild(svg("line", { id: "limit-line", class: "limit", x1: left, x2: width - right, y1: y(limit), y2: y(limit), "data-t": String(limit) }));
-      picture.appendChild(svg("text", { class: "tick", x: width - right - 4, y: y(limit) - 5, "text-anchor": "end" }, `tв − DT = ${limit.toFixed(1)}`));
+      picture.appendChild(svg("text", { class: "tick", x: left + 6, y: y(limit) - 5 }, `tв − DT = ${limit.toFixed(1)}`));
     }
     picture.appendChild(svg("line", { id: "chosen-ad", class: "chosen", x1: x(chosen), x2: x(chosen), y1: top, y2: height - bottom, "data-ad": String(chosen) }));
-    picture.appendChild(svg("text", { class: "tick", x: x(chosen) + 4, y: top + 12 }, `AD = ${chosen.toFixed(2)}`));
+    picture.appendChild(svg("text", { class: "tick", x: x(chosen) + 4, y: height - bottom - 6 }, `AD = ${chosen.toFixed(2)}`));
     picture.appendChild(svg("polyline", { class: "curve", points: points.map((p) => `${x(p.ad)},${y(p.t)}`).join(" ") }));
     for (const point of points) {
       picture.appendChild(svg("circle", { class: "point", cx: x(point.ad), cy: y(point.t), r: 3,

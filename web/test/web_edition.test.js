@@ -180,20 +180,29 @@ describe("endings and refusals", () => {
     await page.close();
   });
 
-  test("Ctrl-C ends the run through its one ending", async () => {
-    const page = await openPage(browser, server.url);
-    await typeAnswers(page, exampleAnswers(MOSCOW).slice(0, 11));
-    await page.keyboard.down("Control");
-    await page.keyboard.press("KeyC");
-    await page.keyboard.up("Control");
-    assert.equal(await runStatus(page), "1");
-    assert.equal(await page.$eval("#error-line", (element) => element.textContent),
-                 "varmikon: interrupted (Ctrl-C)");
-    // The banner and the student line stand in the report.
-    const report = await page.$eval("#report", (element) => element.textContent);
-    assert.match(report, /Петров П\.П\./);
-    await page.close();
-  });
+  const interruptions = {
+    "Ctrl-C": async (page) => {
+      await page.keyboard.down("Control");
+      await page.keyboard.press("KeyC");
+      await page.keyboard.up("Control");
+    },
+    "the Прервать button": (page) => page.click("#interrupt"),
+  };
+  for (const [how, interrupt] of Object.entries(interruptions)) {
+    test(`${how} ends the run through its one ending`, async () => {
+      const page = await openPage(browser, server.url);
+      await typeAnswers(page, exampleAnswers(MOSCOW).slice(0, 11));
+      await interrupt(page);
+      assert.equal(await runStatus(page), "1");
+      assert.equal(await page.$eval("#error-line", (element) => element.textContent),
+                   "varmikon: interrupted (Ctrl-C)");
+      // The banner and the student line stand in the report.
+      const report = await page.$eval("#report", (element) => element.textContent);
+      assert.match(report, /VARMIKON/);
+      assert.match(report, /Петров П\.П\./);
+      await page.close();
+    });
+  }
 });
 
 describe("files", () => {

@@ -13,6 +13,7 @@ cmake --build build-web/cmake -j 8
 
 rm -rf build-web/site
 mkdir -p build-web/site
-cp web/index.html web/page.js web/page.css build-web/cmake/varmikon.js build-web/site/
+cp web/index.html web/*.css build-web/cmake/varmikon.js build-web/site/
+cp web/key_queue.js web/grid.js web/surface_plot.js web/page.js build-web/site/
 node web/single_file.js build-web/site build-web/varmikon.html
 echo "web edition: build-web/site/ and build-web/varmikon.html ($(stat -c %s build-web/varmikon.html) bytes)"

@@ -7,4 +7,4 @@ scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j 8 --target varmikon varmikon_screen_dump
 scripts/web.sh
-node --test web/test/
+node --test web/test/web_edition.test.js

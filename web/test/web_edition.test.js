@@ -275,3 +275,35 @@ describe("the plot", () => {
     await page.close();
   });
 });
+
+describe("printing", () => {
+  test("prints the report alone, its widest lines within the page, the plot below it", async () => {
+    const { page } = await typedRun(exampleAnswers(MOSCOW));
+    // An A4 page at 96 pixels an inch, less the print margins of 12 mm a side.
+    await page.setViewport({ width: 794, height: 1123 });
+    await page.emulateMediaType("print");
+    const shown = await page.evaluate(() => {
+      const visible = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
+      const report = document.getElementById("report");
+      const plot = document.getElementById("plot");
+      return {
+        screen: visible("screen-frame"), keyboard: visible("keyboard"), download: visible("download-out"),
+        report: visible("report"), plot: visible("plot"),
+        widest: Math.max(...report.textContent.split("\n").map((line) => line.length)),
+        fits: (() => {
+          const text = document.createRange();
+          text.selectNodeContents(report);
+          return text.getBoundingClientRect().width <= 794 - 2 * 45;
+        })(),
+        plotBelow: plot.getBoundingClientRect().top >= report.getBoundingClientRect().bottom,
+        font: getComputedStyle(report).fontFamily,
+      };
+    });
+    assert.deepEqual({ ...shown, font: undefined }, {
+      screen: false, keyboard: false, download: false, report: true, plot: true, widest: 115,
+      fits: true, plotBelow: true, font: undefined,
+    });
+    assert.match(shown.font, /monospace/);
+    await page.close();
+  });
+});

@@ -1,5 +1,6 @@
 #include "terminal/piped_terminal.h"
 
+#include "terminal/screen_transcript.h"
 #include "terminal/shell_command.h"
 
 namespace varmikon {
@@ -9,17 +10,7 @@ PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* err
     : input_(input), output_(output), errors_(errors), codec_(std::move(codec)) {}
 
 std::string PipedTerminal::transcript(const Screen& screen) const {
-  std::string text;
-  size_t upToLastText = 0;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    std::string line = codec_.toTerminal(screen.rowText(row));
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line;
-    text += '\n';
-    if (!line.empty()) upToLastText = text.size();
-  }
-  text.resize(upToLastText);
-  return text;
+  return screenTranscript(screen, codec_);
 }
 
 bool PipedTerminal::readLine(LineEditor& editor) {

@@ -2,6 +2,7 @@
 
 #include "codepage/cp866.h"
 #include "failure/run_end.h"
+#include "terminal/screen_transcript.h"
 
 namespace varmikon {
 namespace {
@@ -33,23 +34,9 @@ PageGrid WebTerminal::grid(const Screen& screen) const {
   return grid;
 }
 
-std::string WebTerminal::transcript(const Screen& screen) const {
-  std::string text;
-  size_t upToLastText = 0;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    std::string line = codec_.toTerminal(screen.rowText(row));
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line;
-    text += '\n';
-    if (!line.empty()) upToLastText = text.size();
-  }
-  text.resize(upToLastText);
-  return text;
-}
-
 bool WebTerminal::readLine(LineEditor& editor) {
   const Screen& screen = editor.screen();
-  if (input_ == Input::Replay) page_.showTranscript(transcript(screen));
+  if (input_ == Input::Replay) page_.showTranscript(screenTranscript(screen, codec_));
   page_.show(grid(screen));
   for (;;) {
     const PageKey key = page_.nextKey();

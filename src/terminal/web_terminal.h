@@ -26,9 +26,6 @@ class WebTerminal : public Terminal {
   static std::string commandNotice();
   // The grid as the page draws it.
   PageGrid grid(const Screen& screen) const;
-  // The screen as the piped back end prints it: rows up to the last non-blank one, trailing
-  // blanks cut.
-  std::string transcript(const Screen& screen) const;
 
  private:
   WebPage& page_;

@@ -18,7 +18,6 @@
   // The data files a teacher loaded, by name; the others stay the built-in ones.
   const loadedFiles = new Map();
   let run = null;
-  let runCount = 0;
 
   // ---- Keys -----------------------------------------------------------------------------
 
@@ -136,8 +135,7 @@
 
   async function startRun(replayLines = null) {
     if (run) run.ended = true;
-    const current = { keys: new KeyQueue(), replay: replayLines !== null, ended: false,
-                      number: ++runCount, started: performance.now() };
+    const current = { keys: new KeyQueue(), replay: replayLines !== null, ended: false };
     run = current;
     ending.replaceChildren();
     notice.textContent = "";
@@ -146,8 +144,14 @@
     runState.textContent = current.replay ? "Повтор расчёта по файлу ответов…" : "Идёт расчёт";
     keyboard.disabled = current.replay;
     if (current.replay) queueAnswers(current, replayLines);
-    const module = await createVarmikon({ page: pageFor(current), noInitialRun: true,
-                                          print: () => {}, printErr: () => {} });
+    let module;
+    try {
+      module = await createVarmikon({ page: pageFor(current), noInitialRun: true,
+                                      print: console.log, printErr: console.warn });
+    } catch (failure) {
+      runState.textContent = `Программа не запустилась в этом браузере: ${failure}`;
+      return;
+    }
     current.module = module;
     if (current !== run) return;
     for (const [name, file] of loadedFiles) module.FS.writeFile(`/varmikon/${name}`, file.bytes);

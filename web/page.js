@@ -29,11 +29,23 @@
     if (run && !run.ended) run.keys.push({ kind: KEY.INTERRUPT }, true);
   }
 
-  // Whatever stands in the field is typed text: keys of any layout, pastes, on-screen
-  // keyboards. The field is emptied at once, so the grid alone shows the line.
+  // The field keeps one invisible character before the caret, so that Backspace has
+  // something to delete even on on-screen keyboards that send no key codes: its deletion is
+  // the erase.
+  const KEEP = "\u200B";
+
+  function resetField() {
+    keyboard.value = KEEP;
+    keyboard.setSelectionRange(KEEP.length, KEEP.length);
+  }
+
+  // Whatever else stands in the field is typed text: keys of any layout, pastes, on-screen
+  // keyboards. The field is reset at once, so the grid alone shows the line.
   function takeField() {
-    const text = keyboard.value;
-    keyboard.value = "";
+    const value = keyboard.value;
+    resetField();
+    if (!value.includes(KEEP)) typed({ kind: KEY.ERASE });
+    const text = value.split(KEEP).join("");
     if (text) typed({ kind: KEY.TEXT, text });
   }
 
@@ -41,6 +53,13 @@
     if (!event.isComposing) takeField();
   });
   keyboard.addEventListener("compositionend", takeField);
+  // A selection would let typing replace the kept character.
+  for (const name of ["focus", "select", "click"]) {
+    keyboard.addEventListener(name, () => {
+      if (!keyboard.value.includes(KEEP)) resetField();
+      keyboard.setSelectionRange(keyboard.value.length, keyboard.value.length);
+    });
+  }
   keyboard.addEventListener("keydown", (event) => {
     if (event.isComposing) return;
     if (event.ctrlKey && (event.code === "KeyC" || event.key === "c" || event.key === "C")) {
@@ -50,9 +69,6 @@
       event.preventDefault();
       takeField();
       typed({ kind: KEY.ENTER });
-    } else if (event.key === "Backspace" && keyboard.value === "") {
-      event.preventDefault();
-      typed({ kind: KEY.ERASE });
     }
   });
   screen.addEventListener("click", () => keyboard.focus());

@@ -67,6 +67,29 @@ describe("examples typed key by key", () => {
   }
 });
 
+describe("line editing", () => {
+  test("Backspace takes back typed characters, in the grid and in the answer", async () => {
+    const answers = exampleAnswers(MOSCOW);
+    const name = REGION_ANSWER - 4;  // the name line
+    const page = await openPage(browser, server.url);
+    await typeAnswers(page, answers.slice(0, name));
+    const before = await screenText(page);
+    await page.keyboard.type("Иванов И.");
+    for (let i = 0; i < 9; ++i) await page.keyboard.press("Backspace");
+    assert.equal(await screenText(page), before);
+    await page.keyboard.type(answers[name].slice(0, 3));
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(answers[name].slice(2));
+    const echoed = await screenText(page);
+    assert.ok(echoed.includes(answers[name]), echoed);
+    await page.keyboard.press("Enter");
+    await typeAnswers(page, answers.slice(name + 1));
+    assert.equal(await runStatus(page), "0");
+    assert.ok((await downloadOut(browser, page)).equals(nativeRun(answers).out));
+    await page.close();
+  });
+});
+
 describe("the title screen", () => {
   async function assertTitleScreen(page) {
     const native = nativeFirstScreen();

@@ -157,6 +157,8 @@ describe("endings and refusals", () => {
     const errorLine = await page.$eval("#error-line", (element) => element.textContent);
     assert.equal(`${errorLine}\n`, native.errors);
     assert.match(errorLine, /2б/);
+    // The report stops before the surface table: no plot.
+    assert.equal(await page.$("#plot"), null);
     const out = await downloadOut(browser, page);
     assert.ok(out.length > 0);
     assert.ok(out.equals(native.out));

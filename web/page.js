@@ -157,7 +157,10 @@
     notice.textContent = "";
     transcript.replaceChildren();
     transcript.hidden = !current.replay;
-    runState.textContent = current.replay ? "Повтор расчёта по файлу ответов…" : "Идёт расчёт";
+    const own = [...loadedFiles.keys()];
+    current.files = own.length ? ` (загруженные файлы: ${own.join(", ")})` : "";
+    runState.textContent =
+      (current.replay ? "Повтор расчёта по файлу ответов…" : "Идёт расчёт") + current.files;
     keyboard.disabled = current.replay;
     if (current.replay) queueAnswers(current, replayLines);
     let module;
@@ -211,7 +214,7 @@
 
   function showEnding(current, status, out) {
     keyboard.disabled = true;
-    runState.textContent = `Расчёт окончен, код завершения ${status}`;
+    runState.textContent = `Расчёт окончен, код завершения ${status}${current.files}`;
     const report = new TextDecoder("ibm866").decode(out).replace(/\r\n/g, "\n");
     const parts = document.createDocumentFragment();
 

@@ -8,11 +8,13 @@
   Varmikon.KEY = { TEXT: 0, ERASE: 1, ENTER: 2, INTERRUPT: 3, END: 4 };
   const KEY = Varmikon.KEY;
 
-  // The keys of one run, waiting for the program to take them.
+  // The keys of one run, waiting for the program to take them. A replay's queue lets the
+  // page draw after each Enter, so that its screens are seen as they go.
   class KeyQueue {
-    constructor() {
+    constructor({ drawAfterEnter = false } = {}) {
       this.keys = [];
       this.waiter = null;
+      this.drawAfterEnter = drawAfterEnter;
     }
     push(key, first = false) {
       if (first) this.keys.unshift(key);
@@ -29,8 +31,11 @@
     // The next key; text longer than the program's room goes over in pieces.
     next(room) {
       this.room = room;
-      if (this.keys.length) return Promise.resolve(this.take());
-      return new Promise((resolve) => (this.waiter = resolve));
+      const key = this.keys.length ? Promise.resolve(this.take())
+                                   : new Promise((resolve) => (this.waiter = resolve));
+      if (!this.drawAfterEnter) return key;
+      return key.then((taken) => (taken.kind !== KEY.ENTER ? taken
+        : new Promise((resolve) => setTimeout(() => resolve(taken), 0))));
     }
     take() {
       const key = this.keys.shift();

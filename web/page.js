@@ -151,7 +151,8 @@
 
   async function startRun(replayLines = null) {
     if (run) run.ended = true;
-    const current = { keys: new KeyQueue(), replay: replayLines !== null, ended: false };
+    const replay = replayLines !== null;
+    const current = { keys: new KeyQueue({ drawAfterEnter: replay }), replay, ended: false };
     run = current;
     ending.replaceChildren();
     notice.textContent = "";
@@ -179,20 +180,12 @@
   }
 
   // The answers of a replay, each line one answer ended by Enter; then the end of input.
-  // Each answer waits a moment, so that the screens are seen as they go.
   function queueAnswers(current, lines) {
-    const keys = current.keys;
-    const plain = keys.next.bind(keys);
     for (const line of lines) {
-      if (line) keys.keys.push({ kind: KEY.TEXT, text: line });
-      keys.keys.push({ kind: KEY.ENTER });
+      if (line) current.keys.push({ kind: KEY.TEXT, text: line });
+      current.keys.push({ kind: KEY.ENTER });
     }
-    keys.keys.push({ kind: KEY.END });
-    keys.next = (room) => {
-      const key = plain(room);
-      return key.then((value) =>
-        value.kind === KEY.ENTER ? new Promise((resolve) => setTimeout(() => resolve(value), 0)) : value);
-    };
+    current.keys.push({ kind: KEY.END });
   }
 
   function answerLines(text) {

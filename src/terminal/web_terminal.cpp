@@ -2,7 +2,7 @@
 
 #include "codepage/cp866.h"
 #include "failure/run_end.h"
-#include "terminal/screen_transcript.h"
+#include "terminal/screen_text.h"
 
 namespace varmikon {
 namespace {
@@ -36,7 +36,7 @@ PageGrid WebTerminal::grid(const Screen& screen) const {
 
 bool WebTerminal::readLine(LineEditor& editor) {
   const Screen& screen = editor.screen();
-  if (input_ == Input::Replay) page_.showTranscript(screenTranscript(screen, codec_));
+  if (input_ == Input::Replay) page_.showTranscript(screenText(screen, codec_));
   page_.show(grid(screen));
   for (;;) {
     const PageKey key = page_.nextKey();

@@ -1,8 +1,8 @@
-#include "terminal/screen_transcript.h"
+#include "terminal/screen_text.h"
 
 namespace varmikon {
 
-std::string screenTranscript(const Screen& screen, const TerminalCodec& codec) {
+std::string screenText(const Screen& screen, const TerminalCodec& codec) {
   std::string text;
   size_t upToLastText = 0;
   for (int row = 1; row <= Screen::kRows; ++row) {

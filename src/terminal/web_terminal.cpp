@@ -70,6 +70,8 @@ void WebTerminal::runCommand(const std::string&) {
   page_.showNotice(codec_.messageToTerminal(commandNotice()));
 }
 
+void WebTerminal::showLastScreen(const Screen& screen) { page_.show(grid(screen)); }
+
 void WebTerminal::printEnding(const std::string& standardOutput, const std::string& errorLine) {
   page_.showEnding(codec_.messageToTerminal(standardOutput), codec_.messageToTerminal(errorLine));
 }

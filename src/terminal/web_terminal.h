@@ -20,6 +20,8 @@ class WebTerminal : public Terminal {
 
   bool readLine(LineEditor& editor) override;
   void runCommand(const std::string& command) override;
+  // The grid stays on the page: it is drawn once more as it stood at the ending.
+  void showLastScreen(const Screen& screen) override;
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
 
   // The notice shown for a command typed at a pause, in code page 866.

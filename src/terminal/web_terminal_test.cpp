@@ -172,6 +172,23 @@ TEST(WebTerminal, CtrlCEndsTheRunThroughItsOneEndingWithTheReportKept) {
   EXPECT_EQ(folder.read("OUT"), crlfLines({cp(" ОТЧЕТ")}));
 }
 
+TEST(WebTerminal, AFailureLeavesTheScreenAsItStoodAtTheEnding) {
+  // What the screen got after the last read is drawn too.
+  TempFolder folder;
+  ScriptedPage page({});
+  WebTerminal terminal(page, WebTerminal::Input::Keyboard);
+  const int status = runProgram(terminal, folder.path(),
+                                [](DesignCase&, ReferenceTables&, Console& console, ReportFile&,
+                                   DataFiles&) {
+                                  console.writeLines(LineFormat(R"(" ОШИБКА В ДАННЫХ")"));
+                                  failRun(cp("varmikon: плохие данные"));
+                                });
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(page.grids.size(), 1u);
+  EXPECT_NE(page.grids[0].rows.find("ОШИБКА В ДАННЫХ"), std::string::npos);
+  EXPECT_EQ(page.errorLine, "varmikon: плохие данные");
+}
+
 TEST(WebTerminal, EndingTextsReachThePageInUtf8) {
   ScriptedPage page({});
   WebTerminal terminal(page, WebTerminal::Input::Keyboard);

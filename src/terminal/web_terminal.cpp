@@ -67,7 +67,10 @@ bool WebTerminal::readLine(LineEditor& editor) {
 }
 
 void WebTerminal::runCommand(const std::string&) {
-  page_.showNotice(codec_.messageToTerminal(commandNotice()));
+  const std::string notice = codec_.messageToTerminal(commandNotice());
+  page_.showNotice(notice);
+  // A replay's transcript keeps the notice where the line stood, as the piped run notes it.
+  if (input_ == Input::Replay) page_.showTranscript(notice + "\n");
 }
 
 void WebTerminal::showLastScreen(const Screen& screen) { page_.show(grid(screen)); }

@@ -133,6 +133,17 @@ TEST(WebTerminal, ACommandAtAPauseOnlyGetsTheNotice) {
   EXPECT_EQ(page.notices.size(), 1u);
 }
 
+TEST(WebTerminal, AReplayedCommandIsNotedInTheTranscript) {
+  ScriptedPage page({text("dir"), kEnter});
+  WebTerminal terminal(page, WebTerminal::Input::Replay);
+  Console console(terminal);
+  console.pause(cp("НАЖМИТЕ ENTER"));
+  ASSERT_EQ(page.transcripts.size(), 2u);
+  EXPECT_EQ(page.transcripts[1],
+            "КОМАНДЫ В БРАУЗЕРЕ НЕДОСТУПНЫ / commands are not available in the browser\n");
+  EXPECT_EQ(page.notices.size(), 1u);
+}
+
 TEST(WebTerminal, ReplayShowsTheScreenAsATranscriptBeforeEachRead) {
   ScriptedPage page({text("12"), kEnter, text("Да"), kEnter});
   WebTerminal terminal(page, WebTerminal::Input::Replay);

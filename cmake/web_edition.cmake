@@ -4,14 +4,10 @@
 set(VARMIKON_DATA_FILES BASE1 BASE2 BASE3 BASE10 BASE20 BASE30)
 set(VARMIKON_WEB_FOLDER /varmikon)
 
-# The program's failures are exceptions; Emscripten leaves catching them off unless asked.
-target_compile_options(varmikon_core PUBLIC -fexceptions)
-
 add_executable(varmikon_web src/control/main_web.cpp src/terminal/browser_page_web.cpp)
-target_link_libraries(varmikon_web PRIVATE varmikon_core)
+target_link_libraries(varmikon_web PRIVATE varmikon_control)
 set_target_properties(varmikon_web PROPERTIES OUTPUT_NAME varmikon SUFFIX .js)
 set(VARMIKON_WEB_LINK_OPTIONS
-  -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sMODULARIZE -sEXPORT_NAME=createVarmikon
   -sENVIRONMENT=web

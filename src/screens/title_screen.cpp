@@ -42,8 +42,6 @@ constexpr PositionedText kSubject[] = {
 constexpr int kVersionBackground = 15;
 constexpr PositionedText kVersion = {22, 42, 0, "          ВЕРСИЯ 1.0  2026           "};
 
-const LineFormat kThreeEmptyLines("/, /");
-
 // The two H are Latin letters.
 constexpr std::string_view kStartMessage = R"(    ДЛЯ HАЧАЛА РАБОТЫ HАЖМИТЕ КЛАВИШУ "ENTER")";
 
@@ -63,7 +61,7 @@ void showTitleScreen(Console& console) {
   console.setBackColor(kVersionBackground);
   placeText(console, kVersion);
   // The pause message's line end falls on row 25 and moves the whole screen up one row.
-  console.writeLines(kThreeEmptyLines);
+  console.writeLines(kTwoLinesDown);
   console.pause(cp(kStartMessage));
 }
 

@@ -3,64 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "codepage/cp866.h"
-#include "control/run_driver.h"
 #include "failure/run_end.h"
-#include "files/testing/temp_folder.h"
 #include "screen/console.h"
+#include "terminal/testing/scripted_page.h"
 
 namespace varmikon {
 namespace {
 
-using Kind = PageKey::Kind;
-
-// The page with scripted keys; what the program showed is kept for inspection.
-class ScriptedPage : public WebPage {
- public:
-  explicit ScriptedPage(std::vector<PageKey> keys) : keys_(keys.begin(), keys.end()) {}
-
-  void show(const PageGrid& grid) override { grids.push_back(grid); }
-  PageKey nextKey() override {
-    if (keys_.empty()) return {Kind::EndOfInput, ""};
-    PageKey key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  bool keyWaiting() override { return !keysOneByOne && !keys_.empty(); }
-  void showNotice(const std::string& notice) override { notices.push_back(notice); }
-  void showTranscript(const std::string& transcript) override {
-    transcripts.push_back(transcript);
-  }
-  void showEnding(const std::string& output, const std::string& error) override {
-    standardOutput += output;
-    errorLine += error;
-  }
-
-  // As a person types: each key comes after the last one was drawn.
-  bool keysOneByOne = false;
-  std::vector<PageGrid> grids;
-  std::vector<std::string> notices;
-  std::vector<std::string> transcripts;
-  std::string standardOutput;
-  std::string errorLine;
-
- private:
-  std::deque<PageKey> keys_;
-};
-
-PageKey text(const std::string& utf8) { return {Kind::Text, utf8}; }
-const PageKey kErase{Kind::Erase, ""};
-const PageKey kEnter{Kind::Enter, ""};
-const PageKey kInterrupt{Kind::Interrupt, ""};
-
-std::string firstRow(const PageGrid& grid) { return grid.rows.substr(0, grid.rows.find('\n')); }
-
 TEST(WebTerminal, KeysAreEditedIntoTheLineAndEchoedInTheGrid) {
-  ScriptedPage page({text("1"), text("9"), kErase, text("2"), text("Ив"), kEnter});
+  ScriptedPage page(
+      {typedText("1"), typedText("9"), kEraseKey, typedText("2"), typedText("Ив"), kEnterKey});
   page.keysOneByOne = true;
   WebTerminal terminal(page, WebTerminal::Input::Keyboard);
   Console console(terminal);
@@ -77,7 +33,7 @@ TEST(WebTerminal, KeysAreEditedIntoTheLineAndEchoedInTheGrid) {
 
 TEST(WebTerminal, KeysThatCameTogetherAreDrawnOnce) {
   // The page has all of them waiting: one drawing before the read, one after Enter.
-  ScriptedPage page({text("4"), text("2"), kEnter});
+  ScriptedPage page({typedText("4"), typedText("2"), kEnterKey});
   WebTerminal terminal(page, WebTerminal::Input::Keyboard);
   Console console(terminal);
   std::int32_t number = 0;
@@ -113,7 +69,7 @@ TEST(WebTerminal, EndOfInputEndsTheReadUnlessALineWasStarted) {
     std::int32_t number = 0;
     EXPECT_THROW(console.readNumber(number), RunEnd);
   }
-  ScriptedPage page({text("7")});
+  ScriptedPage page({typedText("7")});
   WebTerminal terminal(page, WebTerminal::Input::Replay);
   Console console(terminal);
   std::int32_t number = 0;
@@ -122,7 +78,7 @@ TEST(WebTerminal, EndOfInputEndsTheReadUnlessALineWasStarted) {
 }
 
 TEST(WebTerminal, ACommandAtAPauseOnlyGetsTheNotice) {
-  ScriptedPage page({text("dir"), kEnter, kEnter});
+  ScriptedPage page({typedText("dir"), kEnterKey, kEnterKey});
   WebTerminal terminal(page, WebTerminal::Input::Keyboard);
   Console console(terminal);
   console.pause(cp("НАЖМИТЕ ENTER"));
@@ -134,7 +90,7 @@ TEST(WebTerminal, ACommandAtAPauseOnlyGetsTheNotice) {
 }
 
 TEST(WebTerminal, AReplayedCommandIsNotedInTheTranscript) {
-  ScriptedPage page({text("dir"), kEnter});
+  ScriptedPage page({typedText("dir"), kEnterKey});
   WebTerminal terminal(page, WebTerminal::Input::Replay);
   Console console(terminal);
   console.pause(cp("НАЖМИТЕ ENTER"));
@@ -145,7 +101,7 @@ TEST(WebTerminal, AReplayedCommandIsNotedInTheTranscript) {
 }
 
 TEST(WebTerminal, ReplayShowsTheScreenAsATranscriptBeforeEachRead) {
-  ScriptedPage page({text("12"), kEnter, text("Да"), kEnter});
+  ScriptedPage page({typedText("12"), kEnterKey, typedText("Да"), kEnterKey});
   WebTerminal terminal(page, WebTerminal::Input::Replay);
   Console console(terminal);
   console.writeLines(LineFormat(R"(/, 10X, "ВВЕДИТЕ НОМЕР")"));
@@ -158,46 +114,12 @@ TEST(WebTerminal, ReplayShowsTheScreenAsATranscriptBeforeEachRead) {
 }
 
 TEST(WebTerminal, KeyboardRunShowsNoTranscript) {
-  ScriptedPage page({text("1"), kEnter});
+  ScriptedPage page({typedText("1"), kEnterKey});
   WebTerminal terminal(page, WebTerminal::Input::Keyboard);
   Console console(terminal);
   std::int32_t number = 0;
   console.readNumber(number);
   EXPECT_TRUE(page.transcripts.empty());
-}
-
-TEST(WebTerminal, CtrlCEndsTheRunThroughItsOneEndingWithTheReportKept) {
-  TempFolder folder;
-  ScriptedPage page({text("5"), kInterrupt});
-  WebTerminal terminal(page, WebTerminal::Input::Keyboard);
-  const int status = runProgram(terminal, folder.path(),
-                                [](DesignCase&, ReferenceTables&, Console& console,
-                                   ReportFile& report, DataFiles&) {
-                                  report.writeLines(LineFormat(R"(1X, "ОТЧЕТ")"));
-                                  std::int32_t number = 0;
-                                  console.readNumber(number);
-                                  report.writeLines(LineFormat(R"(1X, "ДАЛЬШЕ")"));
-                                });
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(page.errorLine, "varmikon: interrupted (Ctrl-C)");
-  EXPECT_EQ(folder.read("OUT"), crlfLines({cp(" ОТЧЕТ")}));
-}
-
-TEST(WebTerminal, AFailureLeavesTheScreenAsItStoodAtTheEnding) {
-  // What the screen got after the last read is drawn too.
-  TempFolder folder;
-  ScriptedPage page({});
-  WebTerminal terminal(page, WebTerminal::Input::Keyboard);
-  const int status = runProgram(terminal, folder.path(),
-                                [](DesignCase&, ReferenceTables&, Console& console, ReportFile&,
-                                   DataFiles&) {
-                                  console.writeLines(LineFormat(R"(" ОШИБКА В ДАННЫХ")"));
-                                  failRun(cp("varmikon: плохие данные"));
-                                });
-  EXPECT_EQ(status, 1);
-  ASSERT_EQ(page.grids.size(), 1u);
-  EXPECT_NE(page.grids[0].rows.find("ОШИБКА В ДАННЫХ"), std::string::npos);
-  EXPECT_EQ(page.errorLine, "varmikon: плохие данные");
 }
 
 TEST(WebTerminal, EndingTextsReachThePageInUtf8) {

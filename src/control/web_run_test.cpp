@@ -28,7 +28,7 @@ TEST(WebRun, CtrlCEndsTheRunThroughItsOneEndingWithTheReportKept) {
                                   report.writeLines(LineFormat(R"(1X, "ДАЛЬШЕ")"));
                                 });
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(page.errorLine, "varmikon: interrupted (Ctrl-C)");
+  EXPECT_EQ(page.errorLine, "varmikon: работа прервана (Ctrl-C)");
   EXPECT_EQ(folder.read("OUT"), crlfLines({cp(" ОТЧЕТ")}));
 }
 

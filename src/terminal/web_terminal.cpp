@@ -1,6 +1,7 @@
 #include "terminal/web_terminal.h"
 
 #include "codepage/cp866.h"
+#include "failure/failure_lines.h"
 #include "failure/run_end.h"
 #include "terminal/screen_text.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr std::string_view kCommandNotice =
     "КОМАНДЫ В БРАУЗЕРЕ НЕДОСТУПНЫ / commands are not available in the browser";
-// The same line as a Ctrl-C at a terminal ends the run with.
-constexpr std::string_view kInterrupted = "varmikon: interrupted (Ctrl-C)";
 
 }  // namespace
 
@@ -59,7 +58,7 @@ bool WebTerminal::readLine(LineEditor& editor) {
         editor.finish();
         return true;
       case PageKey::Kind::Interrupt:
-        throw RunEnd(1, std::string(kInterrupted));
+        throw RunEnd(1, failure_lines::interrupted());
     }
     // Keys that came together are echoed together.
     if (!page_.keyWaiting()) page_.show(grid(screen));

@@ -220,7 +220,7 @@ describe("endings and refusals", () => {
       await interrupt(page);
       assert.equal(await runStatus(page), "1");
       assert.equal(await page.$eval("#error-line", (element) => element.textContent),
-                   "varmikon: interrupted (Ctrl-C)");
+                   "varmikon: работа прервана (Ctrl-C)");
       // The banner and the student line stand in the report.
       const report = await page.$eval("#report", (element) => element.textContent);
       assert.match(report, /VARMIKON/);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "check/check_options.h"
@@ -99,6 +100,9 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data) {
     return {
         file, std::nullopt,
         cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")"};
+  } catch (const std::runtime_error& failure) {
+    // The recomputation found no scratch folder or report file of its own.
+    return {file, std::nullopt, cp("не проверен: ") + failure.what()};
   }
 }
 

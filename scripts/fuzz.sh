@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARMIKON_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARMIKON_FUZZ=ON -DVARMIKON_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target typed_number_fuzz field_reader_fuzz whole_run_fuzz
 
 mkdir -p build-fuzz/findings

@@ -23,6 +23,10 @@ const std::string kMessage =
 std::string cityName(int number) { return "Город " + std::to_string(number); }
 
 // A data line whose values follow from the region number, each in its columns.
+// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
+// happen (GCC bug 105651); the warning is silenced for this function only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string regionLine(int n) {
   return FixedLine()
       .at(3, cityName(n))
@@ -34,6 +38,7 @@ std::string regionLine(int n) {
       .at(67, std::to_string(n % 3 + 1))
       .at(74, std::to_string(n % 4 + 1));
 }
+#pragma GCC diagnostic pop
 
 class RegionLoaderTest : public LoaderFixture {
  protected:

@@ -9,7 +9,7 @@ namespace varmikon {
 namespace {
 
 std::string twoDigits(int k) {
-  char text[8];
+  char text[sizeof "-2147483648"];  // room for every int, so nothing is cut
   std::snprintf(text, sizeof text, "%02d", k);
   return text;
 }
@@ -150,11 +150,16 @@ void writeMaterialFile(const TempFolder& folder, const std::vector<MaterialRow>&
   folder.write("BASE3", crlfFile(lines));
 }
 
+// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
+// happen (GCC bug 105651); the warning is silenced for this function only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::vector<std::string> sampleTemplate(const std::string& name, int count) {
   std::vector<std::string> lines;
   for (int i = 1; i <= count; ++i) lines.push_back(name + " СТРОКА " + twoDigits(i));
   return lines;
 }
+#pragma GCC diagnostic pop
 
 void writeTextFile(const TempFolder& folder, const std::string& name,
                    const std::vector<std::string>& utf8Lines) {

@@ -1,17 +1,27 @@
 #include "screens/report_banner.h"
 
+#include <string>
+#include <string_view>
+
+#include "screens/version_line.h"
+
 namespace varmikon {
 namespace {
 
 // The frame stands in columns 13 to 69 of the file; every framed line has 55 characters
 // between its two bars.
-const LineFormat kBanner(R"(/, /,
+constexpr int kFramedWidth = 55;
+constexpr int kVersionLead = 18;
+
+// The box's lines above the version line and below it.
+constexpr std::string_view kBannerTop = R"(/, /,
   12X, "┌───────────────────────────────────────────────────────┐", /,
   12X, "│           * КАФЕДРА  АРХИТЕКТУРЫ  КРОЗ *              │", /,
   12X, "│                                                       │", /,
   12X, "│             ПРОГРАММА   ", '"', "  VARMIKON  ", '"', "                │", /,
   12X, "│             --------------------------                │", /,
-  12X, "│                  ВЕРСИЯ 1.0  2026                     │", /,
+)";
+constexpr std::string_view kBannerBottom = R"(
   12X, "│                                                       │", /,
   12X, "│    ТЕПЛОТЕХНИЧЕСКИЙ РАСЧЕТ ОГРАЖДАЮЩИХ КОНСТРУКЦИЙ    │", /,
   12X, "│                                                       │", /,
@@ -31,10 +41,20 @@ const LineFormat kBanner(R"(/, /,
   12X, "│", "      УЧЕБНАЯ ПРОГРАММА КАФЕДРЫ АРХИТЕКТУРЫ КРОЗ       ", "│", /,
   12X, "│", "      РАСЧЕТ ПО СНиП II-3-79** И СНиП 2.01.01-82       ", "│", /,
   12X, "└───────────────────────────────────────────────────────┘", /,
-  /)");
+  /)";
+
+LineFormat bannerFormat() {
+  std::string format(kBannerTop);
+  format += "\n  12X, \"│" + versionLine(kVersionLead, kFramedWidth) + "│\", /,";
+  format += kBannerBottom;
+  return LineFormat(format);
+}
 
 }  // namespace
 
-void writeReportBanner(ReportFile& report) { report.writeLines(kBanner); }
+void writeReportBanner(ReportFile& report) {
+  static const LineFormat banner = bannerFormat();
+  report.writeLines(banner);
+}
 
 }  // namespace varmikon

@@ -149,5 +149,51 @@ TEST_F(InstalledCopy, RunsAnInstalledExampleOnTheInstalledData) {
             std::string::npos);
 }
 
+// In an empty folder the installed program reads the data files of its installation, and
+// writes OUT in the folder it runs in.
+TEST_F(InstalledCopy, RunsAnExampleInAnEmptyFolderOnTheInstalledData) {
+  const TempFolder work;
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(fileNames(work.path()), std::set<std::string>{"OUT"});
+  // Rэк 1.6 at 4000 degree-days: ADU = .06 + (1.6 - 1.555) * .064 = .0629.
+  EXPECT_NE(work.read("OUT").find(
+                reportLine("           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .06 [м]")),
+            std::string::npos);
+}
+
+// A teacher's edited BASE1 in the working folder is the one read.
+TEST_F(InstalledCopy, WorkingFolderDataFileWinsOverTheInstalledOne) {
+  const TempFolder work;
+  std::string regions = readWholeFile(dataFolder() + "/BASE1");
+  const size_t moscow = regions.find(cp("Москва"));
+  ASSERT_NE(moscow, std::string::npos);
+  regions.replace(moscow, cp("Лесной").size(), cp("Лесной"));
+  work.write("BASE1", regions);
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string report = work.read("OUT");
+  EXPECT_NE(report.find(cp("Лесной")), std::string::npos);
+  EXPECT_EQ(report.find(cp("Москва")), std::string::npos);
+}
+
+TEST_F(InstalledCopy, FileMissingFromBothPlacesNamesThemBoth) {
+  const TempFolder work;
+  fs::remove(dataFolder() + "/BASE2");
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("BASE2 is missing from the working folder and from " +
+                            fs::path(dataFolder()).lexically_normal().string()),
+            std::string::npos)
+      << run.errors;
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -7,7 +7,9 @@
 
 namespace varmikon {
 
-DataFile::DataFile(std::string name, const std::string& path) : name_(std::move(name)) {
+DataFile::DataFile(std::string name, const DataFileLocation& location)
+    : name_(std::move(name)), lookedIn_(location.lookedIn) {
+  const std::string& path = location.path;
   stream_.open(path, std::ios::binary);
   if (!stream_) {
     missing_ = true;
@@ -19,7 +21,7 @@ DataFile::DataFile(std::string name, const std::string& path) : name_(std::move(
 std::string DataFile::readLine() {
   std::string line;
   if (missing_ || !std::getline(stream_, line)) {
-    if (missing_) failRun("varmikon: the data file " + name_ + " is missing from the working folder");
+    if (missing_) failRun("varmikon: the data file " + name_ + " is missing from " + lookedIn_);
     failRun("varmikon: the data file " + name_ + " ends after line " + std::to_string(linesRead_) +
             "; line " + std::to_string(linesRead_ + 1) + " is needed");
   }
@@ -47,7 +49,7 @@ void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget>
 
 DataFile& DataFiles::open(const std::string& name) {
   if (!current_ || current_->name() != name) {
-    current_ = std::make_unique<DataFile>(name, folder_ + "/" + name);
+    current_ = std::make_unique<DataFile>(name, locateDataFile(folder_, installedFolder_, name));
   }
   return *current_;
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The reference and template files, opened by name in the working folder and read line by
-// line. One file is open at a time, as on one input unit.
+// The reference and template files, opened by name in the working folder (or, failing that,
+// in the installation's data folder) and read line by line. One file is open at a time, as on one input unit.
 
 #include <fstream>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "files/data_location.h"
 #include "notation/field_reader.h"
 #include "notation/line_format.h"
 
@@ -15,7 +16,7 @@ namespace varmikon {
 // One open data file; every read takes the next line (without its CR LF, in code page 866).
 class DataFile {
  public:
-  DataFile(std::string name, const std::string& path);
+  DataFile(std::string name, const DataFileLocation& location);
 
   // The next line; ends the run when the file has no further line.
   std::string readLine();
@@ -33,6 +34,7 @@ class DataFile {
 
  private:
   std::string name_;
+  std::string lookedIn_;
   std::ifstream stream_;
   bool missing_ = false;
   int linesRead_ = 0;
@@ -40,9 +42,11 @@ class DataFile {
 
 class DataFiles {
  public:
-  explicit DataFiles(std::string folder = ".") : folder_(std::move(folder)) {}
+  explicit DataFiles(std::string folder = ".")
+      : folder_(std::move(folder)), installedFolder_(installedDataFolder()) {}
 
-  // Opens the file of that name; a missing file is created empty, so that its first read
+  // Opens the file of that name, from the working folder or else from the installation; a
+  // missing file is created empty, so that its first read
   // ends the run. A file already open under that name goes on where it stood; opening
   // another closes the one open before.
   DataFile& open(const std::string& name);
@@ -50,6 +54,7 @@ class DataFiles {
 
  private:
   std::string folder_;
+  std::string installedFolder_;
   std::unique_ptr<DataFile> current_;
 };
 

@@ -37,11 +37,13 @@ std::set<std::string> shippedExamples() {
   return names;
 }
 
-// A path as the page's roff source writes it: each hyphen escaped, so it prints as typed.
 // GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
 // happen (GCC bug 105651); the warning is silenced for this function only.
 #pragma GCC diagnostic push
+#ifndef __clang__  // clang has no such warning
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+// A path as the page's roff source writes it: each hyphen escaped, so it prints as typed.
 std::string roffText(std::string text) {
   for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 2)) {
     text.insert(at, "\\");

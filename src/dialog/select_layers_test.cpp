@@ -133,7 +133,9 @@ TEST_F(SelectLayers, SingleLayerIsItsOwnInsulation) {
 // GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
 // happen (GCC bug 105651); the warning is silenced for this function only.
 #pragma GCC diagnostic push
+#ifndef __clang__  // clang has no such warning
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 TEST_F(SelectLayers, TenLayersShowTheCountAsAnAsterisk) {
   std::vector<std::string> script = {"10", "10", "0"};
   script = answers({script, kListOnce});

@@ -22,11 +22,13 @@ const std::string kMessage =
 
 std::string cityName(int number) { return "Город " + std::to_string(number); }
 
-// A data line whose values follow from the region number, each in its columns.
 // GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
 // happen (GCC bug 105651); the warning is silenced for this function only.
 #pragma GCC diagnostic push
+#ifndef __clang__  // clang has no such warning
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+// A data line whose values follow from the region number, each in its columns.
 std::string regionLine(int n) {
   return FixedLine()
       .at(3, cityName(n))

@@ -153,7 +153,9 @@ void writeMaterialFile(const TempFolder& folder, const std::vector<MaterialRow>&
 // GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
 // happen (GCC bug 105651); the warning is silenced for this function only.
 #pragma GCC diagnostic push
+#ifndef __clang__  // clang has no such warning
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::vector<std::string> sampleTemplate(const std::string& name, int count) {
   std::vector<std::string> lines;
   for (int i = 1; i <= count; ++i) lines.push_back(name + " СТРОКА " + twoDigits(i));

@@ -97,10 +97,33 @@ TEST_F(InstalledCopy, InstallsEveryExampleWithItsNotes) {
   ASSERT_EQ(shipped.count("moscow-brick-wall.txt"), 1u);
   EXPECT_EQ(fileNames(examplesFolder()), shipped);
   for (const std::string& name : shipped) {
+    if (name == "README.md") continue;  // the notes say how to run one from the install
     EXPECT_TRUE(readWholeFile(examplesFolder() + "/" + name) ==
                 readWholeFile(std::string(VARMIKON_EXAMPLES_DIR) + "/" + name))
         << name << " differs from examples/";
   }
+}
+
+// The installed notes give the command for the installed program and answer files, and it
+// works as written, in a folder of its own.
+TEST_F(InstalledCopy, ExamplesNotesRunAnExampleFromTheInstall) {
+  const std::string notes = readWholeFile(examplesFolder() + "/README.md");
+  EXPECT_EQ(notes.find("../build/varmikon"), std::string::npos) << notes;
+  const size_t start = notes.find("\n    mkdir -p ");
+  ASSERT_NE(start, std::string::npos) << notes;
+  const std::string command = notes.substr(start + 5, notes.find('\n', start + 1) - start - 5);
+  EXPECT_NE(command.find(" < " + examplesFolder() + "/moscow-brick-wall.txt"), std::string::npos)
+      << command;
+
+  const TempFolder work;
+  const ProcessResult run = runCommandProcess(
+      {"bash", "-c", "PATH=\"" + installed("bin") + ":$PATH\"; " + command}, work.path(), "");
+  ASSERT_EQ(run.status, 0) << command << "\n" << run.errors;
+  const std::string report = readWholeFile(work.file("varmikon-example/OUT"));
+  // Rэк 1.6 at 4000 degree-days: ADU = .06 + (1.6 - 1.555) * .064 = .0629.
+  EXPECT_NE(report.find(reportLine("           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .06 [м]")),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(work.file("varmikon-example/transcript.txt")));
 }
 
 TEST_F(InstalledCopy, ManualPageNamesTheInstalledFolders) {

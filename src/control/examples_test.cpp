@@ -48,13 +48,15 @@ const WorkedExample kExamples[] = {
     // -8.6999998 and the product 6600.99996 is cut to 6600; Rэк 3.2 (6000); ADU = .40 +
     // .9291 * .20 = .5858.
     {"novosibirsk-cottage-attic.txt", 2, "  .40", "  2.261", "  2.271", " 6600", "  3.200", "  .59"},
-    // Kiev (TN -21, TOT -1.1, ZOT 187, zone 2), school classroom (18, regime 2): conditions B,
+    // Kiev (TN -22, TOT -1.1, ZOT 187, zone 2), school classroom (18, regime 2): conditions B,
     // floor over a cold basement of group 1, DT 2. Pine boards across the grain .04 (λ .18),
     // mortar .04 corrected to .05 (λ .93), expanded polystyrene of 100 kg/m3 (λ .052),
     // reinforced concrete .22 (λ 2.04). R0 = .160243 + .222222 + .053763 + .107843 = .544071;
-    // RTR = 39 / 17.4 = 2.2414; AD .08 gives RK 2.0826, AD .10 gives 2.467148.
+    // RTR = 40 / 17.4 = 2.298851, printed 2.299. tв - TPOV = 40 / (8.7 RK) must reach DT 2:
+    // AD .08 gives RK = .544071 + 1.538462 = 2.082533 and 40 / 18.118 = 2.208, above 2;
+    // AD .10 gives RK = .544071 + 1.923077 = 2.467148 and 40 / 21.464 = 1.864, within 2.
     // GSOT = 19.1 * 187 = 3571.7, cut to 3571; Rэк 1.9 (3000) is below RK, so ADU = AD.
-    {"kiev-school-basement-floor.txt", 3, "  .10", "  2.241", "  2.467", " 3571", "  1.900", "  .10"},
+    {"kiev-school-basement-floor.txt", 3, "  .10", "  2.299", "  2.467", " 3571", "  1.900", "  .10"},
     // Irkutsk (TN -37, TOT -8.9, ZOT 240, zone 3), office (18, regime 3): conditions A, wall
     // of group 2, DT 4.5. One layer of aerated concrete (λ .22), the insulation layer itself.
     // R0 = .160243; RTR = 55 / 39.15 = 1.40485; AD >= .2738 gives .28 and RK = .160243 +

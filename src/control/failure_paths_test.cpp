@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "codepage/cp866.h"
 #include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 #include "control/testing/road_of_one_run.h"
@@ -169,12 +170,88 @@ TEST_F(FailurePaths, DataAndTemplateFiles) {
   }
 }
 
-TEST_F(FailurePaths, ReportThatIsAFolder) {
-  std::filesystem::create_directory(folder.file("OUT"));
-  const ProcessResult result = run(roadAnswers());
+// A data file that is not there as a file, or not plain text of code page 866 with blanks
+// between its columns: each ends the run at its first read with its own line.
+struct DataFileShape {
+  const char* what;
+  const char* file;
+  void (*make)(const TempFolder& folder, const std::string& original);
+  int linesBefore;
+  const char* named;
+};
+
+void replaceField(const TempFolder& folder, const std::string& name, const std::string& text,
+                  int line, int column, const std::string& field) {
+  folder.write(name, withField(text, line, column, field));
+}
+
+TEST_F(FailurePaths, DataFilesThatAreNoPlainCodePage866Text) {
+  const DataFileShape shapes[] = {
+      {"a folder", "BASE2",
+       [](const TempFolder& f, const std::string&) {
+         std::filesystem::remove(f.file("BASE2"));
+         std::filesystem::create_directory(f.file("BASE2"));
+       },
+       29, "файл данных BASE2 в рабочей папке - папка, а не файл"},
+      {"a link loop", "BASE3",
+       [](const TempFolder& f, const std::string&) {
+         std::filesystem::remove(f.file("BASE3"));
+         std::filesystem::create_symlink("BASE3", f.file("BASE3"));
+       },
+       29, "файл данных BASE3 - символическая ссылка, которая ведет по кругу"},
+      {"a tab before a zone digit", "BASE1",
+       [](const TempFolder& f, const std::string& text) { replaceField(f, "BASE1", text, 20, 66, "\t"); },
+       29, "в файле данных BASE1, строка 20, колонка 66, стоит символ табуляции"},
+      {"BASE1 in UTF-8", "BASE1",
+       [](const TempFolder& f, const std::string& text) { f.write("BASE1", cp866ToUtf8(text)); },
+       29, "iconv -f UTF-8 -t CP866 BASE1 > BASE1.cp866 && mv BASE1.cp866 BASE1"},
+      {"BASE10 in UTF-8", "BASE10",
+       [](const TempFolder& f, const std::string& text) { f.write("BASE10", cp866ToUtf8(text)); },
+       31, "iconv -f UTF-8 -t CP866 BASE10 > BASE10.cp866 && mv BASE10.cp866 BASE10"},
+      {"BASE3 with a byte-order mark", "BASE3",
+       [](const TempFolder& f, const std::string& text) {
+         f.write("BASE3", "\xEF\xBB\xBF" + cp866ToUtf8(text));
+       },
+       29, "tail -c +4 BASE3 | iconv -f UTF-8 -t CP866 > BASE3.cp866 && mv BASE3.cp866 BASE3"},
+  };
+  for (const auto& shape : shapes) {
+    copyShippedData(folder.path());
+    shape.make(folder, folder.read(shape.file));
+    const ProcessResult result = run(roadAnswers());
+    EXPECT_EQ(result.status, 1) << shape.what;
+    EXPECT_EQ(countErrorLines(result.errors), 1) << shape.what << ": " << result.errors;
+    EXPECT_NE(result.errors.find(shape.named), std::string::npos) << shape.what << ": " << result.errors;
+    expectReportBefore(shape.linesBefore, shape.what);
+    std::filesystem::remove_all(folder.file(shape.file));
+  }
+}
+
+TEST_F(FailurePaths, MissingDataFileIsNotCreated) {
+  std::filesystem::remove(folder.file("BASE20"));
+  EXPECT_EQ(run(roadAnswers()).status, 1);
+  EXPECT_FALSE(folder.exists("BASE20"));
+  // A second run still finds it missing, not empty.
+  const ProcessResult again = run(roadAnswers());
+  EXPECT_NE(again.errors.find("BASE20 is missing"), std::string::npos) << again.errors;
+}
+
+TEST_F(FailurePaths, UnreadableDataFile) {
+  std::filesystem::permissions(folder.file("BASE2"), std::filesystem::perms::none);
+  ProcessResult result;
+  if (geteuid() == 0) {
+    // The superuser reads any file: the run goes as a user without privileges, which needs
+    // the folder open to it.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    result = runCommandProcess({VARMIKON_BINARY}, folder.path(), roadAnswers(), kNobody);
+    if (result.status == 126) GTEST_SKIP() << "no way here to drop the superuser's privileges";
+  } else {
+    result = run(roadAnswers());
+  }
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.errors.find("OUT cannot be created"), std::string::npos) << result.errors;
-  EXPECT_EQ(result.output, "");  // nothing was shown
+  EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
+  EXPECT_NE(result.errors.find("файл данных BASE2 нельзя прочитать"), std::string::npos)
+      << result.errors;
+  expectReportBefore(29, "unreadable BASE2");
 }
 
 // Makes a folder unwritable for the test's run, also for the superuser, whom permissions do
@@ -208,9 +285,10 @@ TEST_F(FailurePaths, ReportInAReadOnlyFolder) {
 }
 
 TEST_F(FailurePaths, ReportWhoseWritesFail) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  std::filesystem::create_symlink("/dev/full", folder.file("OUT"));
-  const ProcessResult result = run(roadAnswers());
+  // A file size limit of 4 KB stands for a full disk; the screen output fails with it.
+  const ProcessResult result = runCommandProcess(
+      {"sh", "-c", "ulimit -f 8 && trap '' XFSZ && exec \"$0\"", VARMIKON_BINARY}, folder.path(),
+      roadAnswers());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
   EXPECT_NE(result.errors.find("OUT cannot be written"), std::string::npos) << result.errors;

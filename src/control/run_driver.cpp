@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/run_calculation.h"
+#include "codepage/cp866.h"
 #include "failure/run_end.h"
 #include "dialog/enter_thicknesses.h"
 #include "dialog/identify_student.h"
@@ -14,6 +15,13 @@
 #include "screens/title_screens.h"
 
 namespace varmikon {
+namespace {
+
+constexpr std::string_view kScreenOutputLost =
+    "varmikon: вывод на экран потерян (стандартный вывод закрыт или переполнен); "
+    "диалог и отчет OUT доведены до конца";
+
+}  // namespace
 
 void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& files) {
   loadRegions(tables.regions, console, files);
@@ -73,9 +81,16 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
     }
   }
   files.close();
+  const Screen lastScreen = console.screen();
   console.finish();
   terminal.restore();
+  if (status != 0 || !standardOutput.empty()) terminal.showLastScreen(lastScreen);
   terminal.printEnding(standardOutput, errorLine);
+  if (terminal.outputLost()) {
+    // The dialog and the report went on to their end; only the screen is missing.
+    if (errorLine.empty()) terminal.printEnding({}, cp(kScreenOutputLost));
+    status = 1;
+  }
   return status;
 }
 

@@ -71,7 +71,7 @@ TEST(RunProgram, ReportThatCannotBeCreatedEndsTheRunBeforeAnythingIsShown) {
   FakeTerminal terminal({"2"});
   EXPECT_EQ(runProgram(terminal, folder.path(), twoLinesThenANumber), 1);
   EXPECT_TRUE(terminal.screensAtReads.empty());
-  EXPECT_NE(terminal.printedError.find("OUT cannot be created"), std::string::npos);
+  EXPECT_NE(terminal.printedError.find(cp("не обычный файл")), std::string::npos);
 }
 
 }  // namespace

@@ -82,6 +82,50 @@ TEST(IdentifyStudent, EchoScreenHeadingTitleRowAndChangeBox) {
   EXPECT_EQ(rowUtf8(screen, top + 3, 17, 17), "└");
 }
 
+// The echo of the title always fills columns 1 to 80, so the box follows on the next rows
+// without an empty row of its own.
+TEST(IdentifyStudent, ChangeBoxOnRows10To13AndTheAnswerTypedOnRow16) {
+  StageWorld world({"Иванов И.И.", "Наружная стена из кирпича", "0"});
+  runStage(world);
+  const Screen& screen = world.terminal.screensAtReads.at(2);
+  EXPECT_EQ(rowUtf8(screen, 8), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 9), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 10, 17, 17), "┌");
+  EXPECT_EQ(rowUtf8(screen, 11, 17, 64), "│        ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ ?          │");
+  EXPECT_EQ(rowUtf8(screen, 12, 17, 64), "│  ЕСЛИ ДА -  ВВЕДИТЕ 1, ЕСЛИ НЕТ - ВВЕДИТЕ 0  │");
+  EXPECT_EQ(rowUtf8(screen, 13, 17, 17), "└");
+  EXPECT_EQ(screen.cursorRow(), 16);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST(IdentifyStudent, AfterAnswering1NothingScrollsAndTheHeadingStaysOnRow5) {
+  StageWorld world({"Иванов И.И.", "Первый", "1", "Второй", "0"});
+  runStage(world);
+  // The prompt again under the box: the example on rows 19 to 21, the title typed on row 25.
+  const Screen& again = world.terminal.screensAtReads.at(3);
+  EXPECT_EQ(rowUtf8(again, 5, 13, 25), "ВАШЕ ЗАДАНИЕ:");
+  EXPECT_EQ(rowUtf8(again, 16, 1, 1), "1");
+  EXPECT_EQ(rowUtf8(again, 19, 12, 27), "Hазвание задания");
+  EXPECT_EQ(rowUtf8(again, 23, 12, 18), "* ТЕКСТ");
+  EXPECT_EQ(again.cursorRow(), 25);
+  const Screen& echo = world.terminal.screensAtReads.at(4);
+  EXPECT_EQ(rowUtf8(echo, 5, 13, 25), "ВАШЕ ЗАДАНИЕ:");
+  EXPECT_EQ(rowUtf8(echo, 7, 1, 6), "Второй");
+  EXPECT_EQ(echo.cursorRow(), 16);
+}
+
+TEST(IdentifyStudent, StudentLineOf80CharactersMovesThePromptOneRowOnly) {
+  StageWorld world({std::string(80, 's'), "Стена", "0"});
+  runStage(world);
+  const Screen& screen = world.terminal.screensAtReads.at(1);
+  EXPECT_EQ(rowUtf8(screen, 9), std::string(80, 's'));
+  EXPECT_EQ(rowUtf8(screen, 10), std::string(80, ' '));
+  EXPECT_EQ(rowUtf8(screen, 12, 12, 27), "Hазвание задания");
+  EXPECT_EQ(rowUtf8(screen, 14, 12, 37), "по ребристым плитам и т.д.");
+  EXPECT_EQ(rowUtf8(screen, 16, 12, 18), "* ТЕКСТ");
+  EXPECT_EQ(screen.cursorRow(), 18);
+}
+
 TEST(IdentifyStudent, ReportGetsStudentLineAndTitleEachAfterTenBlanks) {
   StageWorld world({"Иванов И.И., ПГС, 3 курс, гр. 31", "Наружная стена", "0"});
   EXPECT_EQ(runStage(world),

@@ -1,32 +1,32 @@
 #include "files/data_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <algorithm>
 
 #include "failure/run_end.h"
+#include "files/data_file_checks.h"
+#include "files/data_file_opening.h"
 
 namespace varmikon {
 
 DataFile::DataFile(std::string name, const DataFileLocation& location)
-    : name_(std::move(name)), lookedIn_(location.lookedIn) {
-  const std::string& path = location.path;
-  stream_.open(path, std::ios::binary);
-  if (!stream_) {
-    missing_ = true;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) ::close(fd);
-  }
+    : name_(std::move(name)) {
+  OpenedDataFile opened = readDataFile(name_, location.path, location.lookedIn);
+  content_ = std::move(opened.content);
+  failure_ = std::move(opened.failure);
 }
 
 std::string DataFile::readLine() {
-  std::string line;
-  if (missing_ || !std::getline(stream_, line)) {
-    if (missing_) failRun("varmikon: the data file " + name_ + " is missing from " + lookedIn_);
+  if (!failure_.empty()) failRun(failure_);
+  if (nextLine_ >= content_.size()) {
     failRun("varmikon: the data file " + name_ + " ends after line " + std::to_string(linesRead_) +
             "; line " + std::to_string(linesRead_ + 1) + " is needed");
   }
+  const size_t end = std::min(content_.find('\n', nextLine_), content_.size());
+  std::string line = content_.substr(nextLine_, end - nextLine_);
+  nextLine_ = end + 1;
   ++linesRead_;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  checkDataLine(name_, linesRead_, line);
   return line;
 }
 

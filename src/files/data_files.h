@@ -1,8 +1,8 @@
 #pragma once
 // The reference and template files, opened by name in the working folder (or, failing that,
-// in the installation's data folder) and read line by line. One file is open at a time, as on one input unit.
+// in the installation's data folder) and read line by line. One file is open at a time, as
+// on one input unit.
 
-#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +14,7 @@
 namespace varmikon {
 
 // One open data file; every read takes the next line (without its CR LF, in code page 866).
+// The file is read whole on opening and closed at once.
 class DataFile {
  public:
   DataFile(std::string name, const DataFileLocation& location);
@@ -34,9 +35,10 @@ class DataFile {
 
  private:
   std::string name_;
-  std::string lookedIn_;
-  std::ifstream stream_;
-  bool missing_ = false;
+  std::string content_;
+  size_t nextLine_ = 0;
+  // Why the file could not be read, told at its first read; empty when it was read.
+  std::string failure_;
   int linesRead_ = 0;
 };
 
@@ -45,9 +47,9 @@ class DataFiles {
   explicit DataFiles(std::string folder = ".")
       : folder_(std::move(folder)), installedFolder_(installedDataFolder()) {}
 
-  // Opens the file of that name, from the working folder or else from the installation; a
-  // missing file is created empty, so that its first read
-  // ends the run. A file already open under that name goes on where it stood; opening
+  // Opens the file of that name, from the working folder or else from the installation; one
+  // that is missing or cannot be read ends the run at its first read. A file already open
+  // under that name goes on where it stood; opening
   // another closes the one open before.
   DataFile& open(const std::string& name);
   void close();

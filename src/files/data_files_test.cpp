@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "codepage/cp866.h"
 #include "failure/run_end.h"
+#include "files/data_file_checks.h"
 #include "files/testing/temp_folder.h"
 
 namespace varmikon {
@@ -35,17 +41,109 @@ TEST(DataFiles, ReadingPastTheEndEndsTheRunNamingFileAndLine) {
   }
 }
 
-TEST(DataFiles, MissingFileIsCreatedEmptyAndItsFirstReadEndsTheRun) {
-  TempFolder folder;
+// The error line of the first read from a file, or "" if the read succeeds.
+std::string firstReadFailure(const TempFolder& folder, const std::string& name) {
   DataFiles files(folder.path());
-  DataFile& file = files.open("BASE1");
-  EXPECT_TRUE(folder.exists("BASE1"));
-  EXPECT_EQ(folder.read("BASE1"), "");
   try {
-    file.readLine();
-    FAIL();
+    files.open(name).readLine();
   } catch (const RunEnd& end) {
-    EXPECT_NE(end.message().find("BASE1 is missing"), std::string::npos) << end.message();
+    EXPECT_EQ(end.status(), 1);
+    return cp866ToUtf8(end.message());
+  }
+  return "";
+}
+
+struct AbsentCase {
+  const char* what;
+  void (*make)(const TempFolder& folder);
+  const char* named;
+};
+
+TEST(DataFiles, EachWayOfNotBeingThereHasItsOwnLineAndNothingIsCreated) {
+  const AbsentCase cases[] = {
+      {"missing", [](const TempFolder&) {}, "BASE1 is missing"},
+      {"a folder", [](const TempFolder& f) { std::filesystem::create_directory(f.file("BASE1")); },
+       "BASE1 в рабочей папке - папка"},
+      {"a link loop",
+       [](const TempFolder& f) {
+         std::filesystem::create_symlink("BASE1", f.file("BASE1"));
+       },
+       "BASE1 - символическая ссылка, которая ведет по кругу"},
+  };
+  for (const auto& absent : cases) {
+    TempFolder folder;
+    absent.make(folder);
+    EXPECT_NE(firstReadFailure(folder, "BASE1").find(absent.named), std::string::npos)
+        << absent.what << ": " << firstReadFailure(folder, "BASE1");
+  }
+  TempFolder folder;
+  firstReadFailure(folder, "BASE1");
+  EXPECT_FALSE(folder.exists("BASE1"));
+}
+
+TEST(DataFiles, UnreadableFileIsNamedSo) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads any file; the process test drops it";
+  TempFolder folder;
+  folder.write("BASE2", "line\r\n");
+  std::filesystem::permissions(folder.file("BASE2"), std::filesystem::perms::none);
+  EXPECT_NE(firstReadFailure(folder, "BASE2").find("BASE2 нельзя прочитать"), std::string::npos);
+}
+
+struct BadLineCase {
+  const char* what;
+  std::string content;
+  const char* named;  // "" where the line is good
+};
+
+TEST(DataFiles, ControlCharactersInALineEndTheRunNamingLineAndColumn) {
+  const BadLineCase cases[] = {
+      {"a tab", "head\r\nab\tc\r\n", "BASE1, строка 2, колонка 3, стоит символ табуляции"},
+      {"an escape", "head\r\n\x1b[0m\r\n", "строка 2, колонка 1, стоит управляющий символ с кодом 27"},
+      {"a CR inside", "head\r\nab\rc\r\n", "строка 2, колонка 3"},
+      {"the CR before the line feed", "head\r\nabc\r\n", ""},
+      {"a last line without its line end", "head\r\nabc", ""},
+  };
+  for (const auto& bad : cases) {
+    TempFolder folder;
+    folder.write("BASE1", bad.content);
+    DataFiles files(folder.path());
+    DataFile& file = files.open("BASE1");
+    file.readLine();
+    std::string failure;
+    try {
+      file.readLine();
+    } catch (const RunEnd& end) {
+      failure = cp866ToUtf8(end.message());
+    }
+    if (*bad.named == '\0') {
+      EXPECT_EQ(failure, "") << bad.what;
+    } else {
+      EXPECT_NE(failure.find(bad.named), std::string::npos) << bad.what << ": " << failure;
+      EXPECT_NE(failure.find("только пробелами"), std::string::npos) << failure;
+    }
+  }
+}
+
+TEST(DataFiles, TextInUtf8EndsTheRunWithTheCommandThatConvertsIt) {
+  const BadLineCase cases[] = {
+      {"UTF-8 Cyrillic", "  12 \xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0\r\n",
+       "iconv -f UTF-8 -t CP866 BASE10 > BASE10.cp866 && mv BASE10.cp866 BASE10"},
+      {"Cyrillic on a later line, frames before",
+       "\xe2\x94\x8c\xe2\x94\x80\r\n\xd0\x93\xd0\xbe\xd1\x80\r\n", "строка 2"},
+      {"a byte-order mark", "\xef\xbb\xbf  12\r\n",
+       "tail -c +4 BASE10 | iconv -f UTF-8 -t CP866 > BASE10.cp866 && mv BASE10.cp866 BASE10"},
+      {"code page 866 Cyrillic", cp("  12 Москва ╤═╗ ░▒▓ Ёё\r\n"), ""},
+  };
+  for (const auto& bad : cases) {
+    TempFolder folder;
+    folder.write("BASE10", bad.content);
+    const std::string failure = firstReadFailure(folder, "BASE10");
+    if (*bad.named == '\0') {
+      EXPECT_EQ(failure, "") << bad.what;
+    } else {
+      EXPECT_NE(failure.find(bad.named), std::string::npos) << bad.what << ": " << failure;
+      EXPECT_NE(failure.find("CP866"), std::string::npos) << failure;
+    }
   }
 }
 
@@ -79,6 +177,25 @@ TEST(DataFiles, BadNumericFieldNamesFileLineAndColumns) {
         << end.message();
   }
   EXPECT_FLOAT_EQ(first, 12.0f);
+}
+
+}  // namespace
+}  // namespace varmikon
+
+namespace varmikon {
+namespace {
+
+TEST(DataFiles, ShippedFilesAreCodePage866WithBlanksOnly) {
+  for (const char* name : {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"}) {
+    const std::string content = readWholeFile(std::string(VARMIKON_DATA_DIR) + "/" + name);
+    ASSERT_FALSE(content.empty()) << name;
+    EXPECT_EQ(utf8Problem(name, content), std::nullopt) << name;
+    DataFiles files(VARMIKON_DATA_DIR);
+    DataFile& file = files.open(name);
+    int lines = 0;
+    for (const char c : content) lines += c == '\n';
+    for (int n = 0; n < lines; ++n) EXPECT_NO_THROW(file.readLine()) << name << " line " << n + 1;
+  }
 }
 
 }  // namespace

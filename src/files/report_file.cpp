@@ -6,14 +6,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/report_opening.h"
 #include "notation/field_writer.h"
 #include "failure/run_end.h"
 
 namespace varmikon {
 
 ReportFile::ReportFile(std::string path) : path_(std::move(path)) {
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) fail("cannot be created", errno);
+  fd_ = openReportFile(path_);
 }
 
 ReportFile::~ReportFile() {
@@ -41,8 +41,9 @@ void ReportFile::writeText(const std::string& text) {
   if (fd_ < 0) fail("is closed", EBADF);
   if (!written_) {
     written_ = true;
-    // Discards an earlier run's report; a device such as a terminal cannot be truncated.
-    if (::ftruncate(fd_, 0) != 0 && errno != EINVAL) fail("cannot be replaced", errno);
+    // Discards an earlier run's report. Writes append, so a report emptied meanwhile by
+    // someone else goes on from its new end instead of after a gap of NUL bytes.
+    if (::ftruncate(fd_, 0) != 0) fail("cannot be replaced", errno);
   }
   size_t done = 0;
   while (done < text.size()) {

@@ -13,8 +13,9 @@ namespace varmikon {
 
 class ReportFile {
  public:
-  // Opens the report, creating it if there is none; the old contents of an existing report
-  // are discarded when the first line is written. Ends the run if it cannot be opened.
+  // Opens and locks the report, creating it if there is none; the old contents of an
+  // existing report are discarded when the first line is written. Ends the run if it cannot
+  // be opened.
   explicit ReportFile(std::string path = "OUT");
   ~ReportFile();
   ReportFile(const ReportFile&) = delete;

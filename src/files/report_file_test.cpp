@@ -50,29 +50,65 @@ TEST(ReportFile, EveryLineIsInTheFileAsSoonAsWritten) {
   EXPECT_EQ(folder.read("OUT"), "one\r\n");
 }
 
-TEST(ReportFile, ReportThatCannotBeCreatedEndsTheRun) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.file("OUT"));
-  try {
-    ReportFile report(folder.file("OUT"));
-    FAIL();
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.status(), 1);
-    EXPECT_NE(end.message().find("cannot be created"), std::string::npos) << end.message();
+// What stands at the report's path and must be refused, leaving everything as it was. A
+// FIFO, which could hold a test forever, is left to the process tests with their deadline.
+struct RefusedPath {
+  const char* what;
+  void (*make)(const TempFolder& folder);
+  const char* named;  // what the error line says
+};
+
+TEST(ReportFile, PathsThatAreNoRegularFileAreRefused) {
+  const RefusedPath cases[] = {
+      {"a folder", [](const TempFolder& f) { std::filesystem::create_directory(f.file("OUT")); },
+       "не обычный файл"},
+      {"a link to a file",
+       [](const TempFolder& f) {
+         f.write("other", "someone else's file\n");
+         std::filesystem::create_symlink(f.file("other"), f.file("OUT"));
+       },
+       "символическая ссылка"},
+      {"a dangling link",
+       [](const TempFolder& f) { std::filesystem::create_symlink(f.file("other"), f.file("OUT")); },
+       "символическая ссылка"},
+  };
+  for (const auto& path : cases) {
+    TempFolder folder;
+    path.make(folder);
+    const std::string otherBefore = folder.read("other");
+    try {
+      ReportFile report(folder.file("OUT"));
+      ADD_FAILURE() << path.what << " was taken as the report";
+    } catch (const RunEnd& end) {
+      EXPECT_EQ(end.status(), 1) << path.what;
+      EXPECT_NE(end.message().find(cp(path.named)), std::string::npos) << end.message();
+    }
+    EXPECT_EQ(folder.read("other"), otherBefore) << path.what;
+    EXPECT_EQ(folder.exists("other"), !otherBefore.empty()) << path.what;
   }
 }
 
-TEST(ReportFile, FailedWriteEndsTheRun) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+TEST(ReportFile, AReportHeldByAnotherRunIsRefusedAndLeftAlone) {
   TempFolder folder;
-  std::filesystem::create_symlink("/dev/full", folder.file("OUT"));
-  ReportFile report(folder.file("OUT"));
+  ReportFile first(folder.file("OUT"));
+  first.writeLine("first");
   try {
-    report.writeLine("line");
-    FAIL();
+    ReportFile second(folder.file("OUT"));
+    FAIL() << "two reports open at once";
   } catch (const RunEnd& end) {
-    EXPECT_NE(end.message().find("cannot be written"), std::string::npos) << end.message();
+    EXPECT_NE(end.message().find(cp("другой запуск")), std::string::npos) << end.message();
   }
+  first.writeLine("still first");
+  EXPECT_EQ(folder.read("OUT"), "first\r\nstill first\r\n");
+}
+
+TEST(ReportFile, AReportEmptiedMeanwhileGetsNoGap) {
+  TempFolder folder;
+  ReportFile report(folder.file("OUT"));
+  report.writeLine("one");
+  ASSERT_EQ(truncate(folder.file("OUT").c_str(), 0), 0);  // as ": > OUT" does
+  report.writeLine("two");
+  EXPECT_EQ(folder.read("OUT"), "two\r\n");
 }
 
 }  // namespace

@@ -115,6 +115,32 @@ TEST_F(ConsoleTest, LongLineWrapsAndScrolls) {
   EXPECT_EQ(row(25, 1, 6), "xxxxx ");
 }
 
+// A line that ends in column 80 leaves the cursor on its row; the line break before the
+// next line moves one row, not two.
+TEST_F(ConsoleTest, LinesOfExactly80ColumnsStandOnConsecutiveRows) {
+  const std::string full = " " + std::string(80, 'x');
+  console.writeLine(full);
+  console.writeLine(full);
+  console.writeLines(LineFormat(R"(1X, "next")"));
+  EXPECT_EQ(row(1), std::string(80, 'x'));
+  EXPECT_EQ(row(2), std::string(80, 'x'));
+  EXPECT_EQ(row(3, 1, 4), "next");
+}
+
+TEST_F(ConsoleTest, TypedLineOf80CharactersPutsTheNextPromptOnTheNextRow) {
+  answer({std::string(80, 't'), "7"});
+  console.writeLines(LineFormat(R"(1X, "A")"));
+  console.readTextLine(80);
+  EXPECT_EQ(cursorRow(), 3);
+  EXPECT_EQ(cursorColumn(), 1);
+  console.writeLines(LineFormat(R"(1X, "B")"));
+  std::int32_t number = 0;
+  console.readNumber(number);
+  EXPECT_EQ(row(2), std::string(80, 't'));
+  EXPECT_EQ(row(3, 1, 1), "B");
+  EXPECT_EQ(terminal.screensAtReads.at(1).cursorRow(), 4);
+}
+
 TEST_F(ConsoleTest, InputStartsOnAFreshLineAndClosesTheLine) {
   answer({"42"});
   console.writeLines(LineFormat(R"(1X, "PROMPT")"));

@@ -11,7 +11,7 @@ void LineEditor::erase() {
   if (text_.empty()) return;
   text_.pop_back();
   int row = screen_.cursorRow();
-  int column = screen_.cursorColumn();
+  int column = screen_.pastLastColumn() ? Screen::kColumns + 1 : screen_.cursorColumn();
   // The echo may have wrapped onto this row; step back onto the previous one.
   if (column == 1) {
     if (row == 1) return;

@@ -18,21 +18,19 @@ void Screen::moveCursor(int row, int column) {
 }
 
 void Screen::putColored(unsigned char ch, std::uint8_t text, std::uint8_t background) {
-  cells_[index(row_, column_)] = Cell{ch, text, background};
-  advance();
+  cells_[nextCell()] = Cell{ch, text, background};
+  ++column_;
 }
 
 void Screen::put(unsigned char ch) {
-  cells_[index(row_, column_)].ch = ch;
-  advance();
+  cells_[nextCell()].ch = ch;
+  ++column_;
 }
 
-void Screen::advance() {
+size_t Screen::nextCell() {
   ++version_;
-  if (++column_ > kColumns) {
-    column_ = 1;
-    lineFeed();
-  }
+  if (column_ > kColumns) newLine();
+  return index(row_, column_);
 }
 
 void Screen::lineFeed() {
@@ -51,7 +49,8 @@ void Screen::backspace() {
 
 // The row brought in at the bottom takes the colours of the cell under the cursor.
 void Screen::scrollUp() {
-  const Cell blank{' ', cells_[index(row_, column_)].text, cells_[index(row_, column_)].background};
+  const Cell& under = cells_[index(row_, cursorColumn())];
+  const Cell blank{' ', under.text, under.background};
   std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kColumns, cells_.end(), blank);
 }

@@ -40,7 +40,11 @@ class Screen {
 
   const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
   int cursorRow() const { return row_; }
-  int cursorColumn() const { return column_; }
+  // The column the cursor is shown in: column 80 also while it stands past it.
+  int cursorColumn() const { return column_ > kColumns ? kColumns : column_; }
+  // After a character in column 80 the cursor stands past it, on the same row, until the
+  // next character or line break takes it to column 1 of the next row.
+  bool pastLastColumn() const { return column_ > kColumns; }
   // The characters of a row, columns first to last.
   std::string rowText(int row, int first = 1, int last = kColumns) const;
   // Counts changes of the grid, so a back end can tell whether it must draw.
@@ -50,8 +54,8 @@ class Screen {
   static size_t index(int row, int column) {
     return static_cast<size_t>((row - 1) * kColumns + (column - 1));
   }
-  // After the last column the cursor goes on at column 1 of the next row.
-  void advance();
+  // Where the next character goes: column 1 of the next row when past the last column.
+  size_t nextCell();
   void scrollUp();
 
   std::array<Cell, kRows * kColumns> cells_{};

@@ -17,16 +17,43 @@ TEST(Screen, TeletypeKeepsTheColoursOfTheCells) {
   EXPECT_EQ(screen.cell(5, 11), (Cell{'y', 0, 7}));
 }
 
-TEST(Screen, PastColumn80GoesOnAtColumn1OfTheNextRow) {
+TEST(Screen, AfterColumn80TheCursorStaysOnTheRowUntilTheNextCharacter) {
   Screen screen;
   screen.moveCursor(3, 79);
   screen.put('a');
   screen.put('b');
-  EXPECT_EQ(screen.cursorRow(), 4);
-  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 3);
+  EXPECT_TRUE(screen.pastLastColumn());
+  EXPECT_EQ(screen.cursorColumn(), 80);  // where it is shown
   screen.put('c');
   EXPECT_EQ(screen.cell(3, 80).ch, 'b');
   EXPECT_EQ(screen.cell(4, 1).ch, 'c');
+  EXPECT_EQ(screen.cursorRow(), 4);
+  EXPECT_EQ(screen.cursorColumn(), 2);
+}
+
+TEST(Screen, ALineBreakAfterColumn80MovesOneRow) {
+  Screen screen;
+  screen.moveCursor(3, 1);
+  for (int column = 1; column <= 80; ++column) screen.put('x');
+  screen.newLine();
+  EXPECT_EQ(screen.cursorRow(), 4);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_FALSE(screen.pastLastColumn());
+}
+
+TEST(Screen, Column80OfRow25ScrollsOnlyWithTheNextCharacter) {
+  Screen screen;
+  screen.moveCursor(1, 1);
+  screen.put('T');
+  screen.moveCursor(25, 80);
+  screen.putColored('E', 7, 0);
+  EXPECT_EQ(screen.cell(1, 1).ch, 'T');
+  EXPECT_EQ(screen.cursorRow(), 25);
+  screen.put('N');
+  EXPECT_EQ(screen.cell(1, 1).ch, ' ');
+  EXPECT_EQ(screen.cell(24, 80).ch, 'E');
+  EXPECT_EQ(screen.cell(25, 1).ch, 'N');
 }
 
 TEST(Screen, BelowRow25TheWholeScreenScrollsUp) {

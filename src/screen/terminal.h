@@ -20,6 +20,12 @@ class Terminal {
   virtual void runCommand(const std::string& command) = 0;
   // Gives the user's terminal back; the run is over. Safe to call more than once.
   virtual void restore() {}
+  // True once showing the screen failed (a closed pipe, a full device): the run goes on
+  // without its screen output and then ends with status 1.
+  virtual bool outputLost() const { return false; }
+  // After restore, on an ending other than the normal one: shows the screen as it stood
+  // where the user will read the ending, so that its context is not lost.
+  virtual void showLastScreen(const Screen& /*screen*/) {}
   // After restore: prints the ending's text on standard output and its error line on the
   // standard error stream (both code page 866; either may be empty).
   virtual void printEnding(const std::string& standardOutput, const std::string& errorLine) = 0;

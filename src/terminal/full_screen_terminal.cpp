@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "codepage/cp866.h"
+#include "failure/run_end.h"
+#include "terminal/screen_text.h"
 #include "terminal/shell_command.h"
+#include "terminal/signal_ending.h"
 
 namespace varmikon {
 namespace {
@@ -69,9 +72,8 @@ bool FullScreenTerminal::readLine(LineEditor& editor) {
         if (editor.text().empty()) return false;
         break;
       case Key::Kind::Interrupt:
-        // The same ending as a Ctrl-C sent by the terminal itself.
-        raise(SIGINT);
-        break;
+        // Ends the run as any run-time error does: report closed, last screen shown.
+        failRun(signalEndingLine(SIGINT));
     }
     // Keys that came together are echoed together.
     if (keys_.empty()) draw(screen);
@@ -98,6 +100,11 @@ void FullScreenTerminal::runCommand(const std::string& command) {
 void FullScreenTerminal::restore() {
   mode_.leave();
   resizeWatch_.reset();
+}
+
+void FullScreenTerminal::showLastScreen(const Screen& screen) {
+  restore();
+  send(screenText(screen, codec_));
 }
 
 void FullScreenTerminal::printEnding(const std::string& standardOutput,

@@ -28,10 +28,10 @@ class FullScreenTerminal : public Terminal {
   // presses Enter to come back to the full screen.
   void runCommand(const std::string& command) override;
   void restore() override;
+  // The alternate screen is gone once the terminal is restored; the screen is printed
+  // again as plain text on the normal one.
+  void showLastScreen(const Screen& screen) override;
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
-
-  // For the signal ending: gives the terminal back with async-signal-safe calls only.
-  static void restoreFromSignal() { TerminalMode::leaveFromSignal(); }
 
   // The notice shown instead of the grid while the window is too small, in code page 866.
   static std::string smallWindowNotice();

@@ -171,6 +171,23 @@ TEST_F(FullScreenTerminalTest, EndingIsPrintedAfterTheTerminalIsGivenBack) {
   EXPECT_TRUE(sameSettings(settingsNow(), before));
 }
 
+TEST_F(FullScreenTerminalTest, LastScreenIsPrintedAsPlainTextOnTheNormalScreen) {
+  screen.moveCursor(3, 5);
+  for (const char c : cp("ГДЕ ОСТАНОВИЛСЯ")) screen.put(static_cast<unsigned char>(c));
+  ASSERT_TRUE(firstRead("\r"));
+  terminal.showLastScreen(screen);
+  terminal.printEnding(cp(" ERROR !!!\n"), "");
+  pty.settle();
+  const std::string output = pty.output();
+  const size_t left = output.find(kLeft);
+  // Rows 1 and 2 are blank; the pseudo terminal turns each line feed into CR LF.
+  const size_t text = output.find("\r\n\r\n    ГДЕ ОСТАНОВИЛСЯ");
+  ASSERT_NE(text, std::string::npos);
+  EXPECT_LT(left, text);
+  EXPECT_LT(text, output.find(" ERROR !!!"));
+  EXPECT_EQ(output.find("\x1b[", text), std::string::npos) << "no escape after the restore";
+}
+
 TEST_F(FullScreenTerminalTest, SmallWindowShowsTheNoticeUntilItIsLargeEnough) {
   const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
   const std::string noticeStart = notice.substr(0, notice.find(" / "));

@@ -173,6 +173,44 @@ TEST_P(FullScreenSignalTest, SignalEndsTheRun) {
 INSTANTIATE_TEST_SUITE_P(TermAndHangUp, FullScreenSignalTest,
                          ::testing::Values(SignalCase{SIGTERM, "varmikon: terminated (SIGTERM)"},
                                            SignalCase{SIGHUP, "(SIGHUP)"}));
+INSTANTIATE_TEST_SUITE_P(EveryOtherEndingSignal, FullScreenSignalTest,
+                         ::testing::Values(SignalCase{SIGQUIT, "сигналом SIGQUIT"},
+                                           SignalCase{SIGUSR1, "сигналом SIGUSR1"},
+                                           SignalCase{SIGUSR2, "сигналом SIGUSR2"},
+                                           SignalCase{SIGALRM, "сигналом SIGALRM"},
+                                           SignalCase{SIGPIPE, "сигналом SIGPIPE"}));
+
+TEST_F(FullScreenTmuxTest, SignalInheritedAsIgnoredStaysIgnored) {
+  session->typeLine("sh -c 'trap \"\" HUP; echo $$ > probe.pid; exec " + kProbe +
+                    "'; echo status=$?");
+  ASSERT_TRUE(session->waitForText("НАЖМИТЕ ENTER")) << session->capture();
+  ASSERT_EQ(kill(std::stoi(session->readFile("probe.pid")), SIGHUP), 0);
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО")) << session->capture();
+  EXPECT_TRUE(session->alternateScreen());
+  session->press("C-c");
+  expectEndedAndRestored(1);
+}
+
+// The echo of a line typed up to column 80 leaves the cursor there, on the same row.
+TEST_F(FullScreenTmuxTest, CursorShownInColumn80WhileItStandsPastIt) {
+  startProbe();
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
+  session->typeLine("42");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ТЕКСТ"));
+  const std::string promptRow = session->format("#{cursor_y}");
+  session->type(std::string(80, 'x'));
+  ASSERT_TRUE(session->waitForText(std::string(80, 'x'))) << session->capture();
+  EXPECT_EQ(session->format("#{cursor_y},#{cursor_x}"), promptRow + ",79");
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ТЕКСТ: [xxxx")) << session->capture();
+  // Enter went to the next row only: the echo stands right under the typed line.
+  const std::string screen = session->capture();
+  EXPECT_EQ(row(screen, std::stoi(promptRow) + 2).rfind("ТЕКСТ: [", 0), 0u) << screen;
+  session->press("C-c");
+  expectEndedAndRestored(1);
+}
 
 TEST_F(FullScreenTmuxTest, SmallWindowShowsTheNoticeAndTheGridComesBack) {
   startProbe();
@@ -296,6 +334,98 @@ TEST_F(FullScreenTmuxTest, InterruptInTheMiddleOfTheDialog) {
     EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
     session->typeLine("clear");
   }
+}
+
+// The program started on the shipped data, typed up to the room number; its process id is
+// in program.pid.
+class ProgramAtTheRoomPrompt : public FullScreenTmuxTest {
+ protected:
+  void startAtRoomNumber() {
+    copyShippedData(session->folder());
+    session->typeLine("sh -c 'echo $$ > program.pid; exec " + kProgram + "'; echo 'ended'-$?");
+    ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+    const auto& road = roadOfOneRun();
+    for (size_t k = 0; std::string(road[k].question) != "room number"; ++k) {
+      session->typeLine(road[k].line);
+    }
+    ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ")) << session->capture();
+  }
+  pid_t program() { return std::stoi(session->readFile("program.pid")); }
+};
+
+TEST_F(ProgramAtTheRoomPrompt, QuitAndUserSignalsRestoreTheTerminalWithOneLine) {
+  for (const auto& [signal, line] : {std::pair{SIGQUIT, "varmikon: работа прервана сигналом SIGQUIT"},
+                                     std::pair{SIGUSR1, "varmikon: работа прервана сигналом SIGUSR1"}}) {
+    startAtRoomNumber();
+    ASSERT_EQ(kill(program(), signal), 0);
+    ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+    const std::string screen = session->capture();
+    EXPECT_TRUE(holds(screen, line)) << screen;
+    EXPECT_EQ(screen.find("varmikon:"), screen.rfind("varmikon:")) << "one line only";
+    EXPECT_FALSE(session->alternateScreen());
+    EXPECT_EQ(session->format("#{cursor_flag}"), "1");
+    EXPECT_EQ(session->terminalSettings(), settingsBefore);
+    session->typeLine("clear");
+  }
+}
+
+TEST_F(ProgramAtTheRoomPrompt, StopLeavesTheFullScreenAndFgBringsItBackRedrawn) {
+  startAtRoomNumber();
+  ASSERT_EQ(kill(program(), SIGTSTP), 0);
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return !session->alternateScreen(); }))
+      << session->capture();
+  EXPECT_EQ(session->terminalSettings(), settingsBefore);
+  session->typeLine("fg");
+  ASSERT_TRUE(session->waitFor([&](const std::string& screen) {
+    return session->alternateScreen() && holds(screen, "ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ");
+  })) << session->capture();
+  // Keys come one by one again and the dialog goes on: the room is echoed with its box.
+  session->typeLine("2");
+  ASSERT_TRUE(session->waitForText("ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ")) << session->capture();
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+  EXPECT_EQ(session->terminalSettings(), settingsBefore);
+}
+
+// Without cursor addressing the screens come as the plain transcript, read with the keyboard.
+TEST_F(FullScreenTmuxTest, DumbTerminalGetsThePlainTranscript) {
+  copyShippedData(session->folder());
+  session->typeLine("TERM=dumb " + kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitForText("ДЛЯ HАЧАЛА РАБОТЫ")) << session->capture();
+  EXPECT_FALSE(session->alternateScreen());
+  // Plain text: none of the title screen's colours are sent.
+  EXPECT_EQ(coloursWhere(session->capture(true), "КАФЕДРА"), std::make_pair(0, 0));
+  // The terminal edits the line: Enter at the pause goes on to the next screen.
+  session->press("Enter");
+  ASSERT_TRUE(session->waitFor([](const std::string& screen) {
+    return screen.find("КАФЕДРА") != screen.rfind("КАФЕДРА") ||
+           screen.find("КАФЕДРА") == std::string::npos;
+  })) << session->capture();
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
+  EXPECT_EQ(session->terminalSettings(), settingsBefore);
+}
+
+// Baku's degree-days (about 1700) fall below the economic tables: the run stops with
+// " ERROR !!!", and the last screen, the thicknesses with their change box, stands above it
+// on the normal screen.
+TEST_F(FullScreenTmuxTest, DegreeDayStopShowsTheLastScreenAboveTheError) {
+  copyShippedData(session->folder());
+  session->typeLine(kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+  for (const RoadAnswer& answer : roadOfOneRun()) {
+    session->typeLine(std::string(answer.question) == "region number" ? "5" : answer.line);
+  }
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+  EXPECT_FALSE(session->alternateScreen());
+  const std::string screen = session->capture();
+  const size_t stop = screen.find(" ERROR !!!");
+  ASSERT_NE(stop, std::string::npos) << screen;
+  const size_t box = screen.rfind("ЕСЛИ ДА -  ВВЕДИТЕ 1, ЕСЛИ НЕТ - ВВЕДИТЕ 0");
+  ASSERT_NE(box, std::string::npos) << screen;
+  EXPECT_LT(box, stop);
+  EXPECT_LT(screen.rfind("ТОЛЩИН", stop), stop) << screen;
 }
 
 }  // namespace

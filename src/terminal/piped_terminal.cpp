@@ -1,5 +1,6 @@
 #include "terminal/piped_terminal.h"
 
+#include "terminal/screen_text.h"
 #include "terminal/shell_command.h"
 
 namespace varmikon {
@@ -9,23 +10,11 @@ PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* err
     : input_(input), output_(output), errors_(errors), codec_(std::move(codec)) {}
 
 std::string PipedTerminal::transcript(const Screen& screen) const {
-  std::string text;
-  size_t upToLastText = 0;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    std::string line = codec_.toTerminal(screen.rowText(row));
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line;
-    text += '\n';
-    if (!line.empty()) upToLastText = text.size();
-  }
-  text.resize(upToLastText);
-  return text;
+  return screenText(screen, codec_);
 }
 
 bool PipedTerminal::readLine(LineEditor& editor) {
-  const std::string screen = transcript(editor.screen());
-  std::fwrite(screen.data(), 1, screen.size(), output_);
-  std::fflush(output_);
+  show(transcript(editor.screen()));
   std::string bytes;
   int c = 0;
   while ((c = std::fgetc(input_)) != EOF && c != '\n') bytes += static_cast<char>(c);
@@ -36,6 +25,12 @@ bool PipedTerminal::readLine(LineEditor& editor) {
   return true;
 }
 
+void PipedTerminal::show(const std::string& text) {
+  if (outputLost_) return;
+  const bool written = std::fwrite(text.data(), 1, text.size(), output_) == text.size();
+  if (!written || std::fflush(output_) != 0) outputLost_ = true;
+}
+
 void PipedTerminal::runCommand(const std::string& command) {
   std::fflush(output_);
   // The answers that follow stay for the program, not for the command.
@@ -43,8 +38,7 @@ void PipedTerminal::runCommand(const std::string& command) {
 }
 
 void PipedTerminal::printEnding(const std::string& standardOutput, const std::string& errorLine) {
-  if (!standardOutput.empty()) std::fputs(codec_.messageToTerminal(standardOutput).c_str(), output_);
-  std::fflush(output_);
+  if (!standardOutput.empty()) show(codec_.messageToTerminal(standardOutput));
   if (!errorLine.empty()) {
     std::fputs((codec_.messageToTerminal(errorLine) + "\n").c_str(), errors_);
     std::fflush(errors_);

@@ -18,15 +18,20 @@ class PipedTerminal : public Terminal {
   bool readLine(LineEditor& editor) override;
   void runCommand(const std::string& command) override;
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
+  bool outputLost() const override { return outputLost_; }
 
   // The screen as plain text: rows up to the last non-blank one, trailing blanks cut.
   std::string transcript(const Screen& screen) const;
 
  private:
+  // Writes to standard output until a write fails; after that nothing more is shown.
+  void show(const std::string& text);
+
   std::FILE* input_;
   std::FILE* output_;
   std::FILE* errors_;
   TerminalCodec codec_;
+  bool outputLost_ = false;
 };
 
 }  // namespace varmikon

@@ -21,6 +21,8 @@ void runShellCommand(const std::string& command, bool inputFromNull) {
   if (child == 0) {
     signal(SIGINT, SIG_DFL);
     signal(SIGQUIT, SIG_DFL);
+    // The program ignores SIGPIPE for itself; a pipeline in the command needs it back.
+    signal(SIGPIPE, SIG_DFL);
     if (inputFromNull) {
       const int null = ::open("/dev/null", O_RDONLY);
       if (null >= 0) dup2(null, STDIN_FILENO);

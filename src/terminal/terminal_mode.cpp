@@ -46,11 +46,12 @@ termios rawSettings(const termios& cooked) {
   return raw;
 }
 
-void restoreSaved(int when) {
-  if (!gSaved.entered) return;
+bool restoreSaved(int when) {
+  if (!gSaved.entered) return false;
   writeAll(gSaved.output, kLeave, sizeof kLeave - 1);
   tcsetattr(gSaved.input, when, &gSaved.settings);
   gSaved.entered = 0;
+  return true;
 }
 
 }  // namespace
@@ -86,6 +87,16 @@ void TerminalMode::resetSettings() {
 
 bool TerminalMode::entered() const { return gSaved.entered && gSaved.input == input_; }
 
-void TerminalMode::leaveFromSignal() { restoreSaved(TCSANOW); }
+bool TerminalMode::leaveFromSignal() { return restoreSaved(TCSANOW); }
+
+bool TerminalMode::enterFromSignal() {
+  if (gSaved.entered || gSaved.input < 0) return gSaved.entered;
+  if (tcgetpgrp(gSaved.input) != getpgrp()) return false;
+  const termios raw = rawSettings(gSaved.settings);
+  tcsetattr(gSaved.input, TCSANOW, &raw);
+  writeAll(gSaved.output, kEnter, sizeof kEnter - 1);
+  gSaved.entered = 1;
+  return true;
+}
 
 }  // namespace varmikon

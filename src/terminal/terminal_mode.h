@@ -26,8 +26,12 @@ class TerminalMode {
   bool entered() const;
 
   // The same as leave(), for a signal handler: only async-signal-safe calls, on what enter()
-  // saved beforehand.
-  static void leaveFromSignal();
+  // saved beforehand. True if the full screen was entered.
+  static bool leaveFromSignal();
+  // Enters again, from a signal handler, what leaveFromSignal left; only while the program
+  // is in the terminal's foreground (a job continued in the background must leave the
+  // shell's terminal alone). True if entered.
+  static bool enterFromSignal();
 
   // The bytes sent on entering and on leaving.
   static std::string_view enterSequence();

@@ -1,6 +1,7 @@
 #include "control/testing/process_run.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +17,8 @@
 namespace varmikon {
 
 ProcessResult runCommandProcess(const std::vector<std::string>& command,
-                                const std::string& folder, const std::string& input) {
+                                const std::string& folder, const std::string& input,
+                                int asUser) {
   // The streams stay outside the working folder, which a test may have made unwritable.
   const TempFolder streams;
   const std::string in = streams.file("input");
@@ -40,6 +42,10 @@ ProcessResult runCommandProcess(const std::vector<std::string>& command,
     dup2(standardInput, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(errors, STDERR_FILENO);
+    if (asUser >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(asUser)) != 0 ||
+                        setuid(static_cast<uid_t>(asUser)) != 0)) {
+      _exit(126);
+    }
     setenv("LC_ALL", "C.UTF-8", 1);
     execvp(arguments[0], arguments.data());
     _exit(127);

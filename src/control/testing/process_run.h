@@ -22,9 +22,14 @@ ProcessResult runProgramProcess(const std::string& program, const std::string& f
 
 // Runs a command, the program first and then its arguments, in `folder` with `input` on
 // standard input and a UTF-8 locale. A program named without a slash is looked up on PATH;
-// one that cannot be started ends with status 127.
+// one that cannot be started ends with status 127. With a user id given, the command runs
+// as that user (the test must be running as the superuser).
 ProcessResult runCommandProcess(const std::vector<std::string>& command,
-                                const std::string& folder, const std::string& input);
+                                const std::string& folder, const std::string& input,
+                                int asUser = -1);
+
+// The user id without privileges that a test running as the superuser can switch to.
+constexpr int kNobody = 65534;
 
 // Copies the shipped data files (BASE1 ... BASE30) into the folder.
 void copyShippedData(const std::string& folder);

@@ -56,9 +56,9 @@ void dialog(varmikon::Console& console) {
 
 int main() {
   std::setlocale(LC_CTYPE, "");
-  varmikon::installSignalEnding(&varmikon::FullScreenTerminal::restoreFromSignal);
-  varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
-                                        varmikon::TerminalCodec());
+  const varmikon::TerminalCodec codec;
+  varmikon::installSignalEnding(varmikon::SignalBackEnd::FullScreen, codec);
+  varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codec);
   return varmikon::runProgram(terminal, ".",
                               [](varmikon::DesignCase&, varmikon::ReferenceTables&,
                                  varmikon::Console& console, varmikon::ReportFile&,

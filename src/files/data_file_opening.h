@@ -1,0 +1,20 @@
+#pragma once
+// Reads a data or template file whole, telling apart the ways it can fail to be there.
+
+#include <string>
+
+namespace varmikon {
+
+// What opening a data file gave: its bytes, or the error line that ends the run at its
+// first read. Nothing is ever created.
+struct OpenedDataFile {
+  std::string content;
+  std::string failure;  // empty when the file was read
+};
+
+// name: the file's name for the error lines; path: where it is read from; lookedIn: the
+// places searched for it, as the line for a missing file names them.
+OpenedDataFile readDataFile(const std::string& name, const std::string& path,
+                            const std::string& lookedIn = "the working folder");
+
+}  // namespace varmikon

@@ -1,0 +1,15 @@
+#pragma once
+// Opens the report file OUT for one run: never through a symbolic link, only a regular
+// file, and held under an exclusive lock so that two runs in one folder cannot mix their
+// reports.
+
+#include <string>
+
+namespace varmikon {
+
+// Opens (creating if absent) the report for appending and locks it for the whole run;
+// returns the descriptor. Ends the run, touching nothing, when the path is a symbolic link,
+// is not a regular file, or is locked by another run.
+int openReportFile(const std::string& path);
+
+}  // namespace varmikon

@@ -7,6 +7,7 @@
 
 #include "calc/economic_table.h"
 #include "calc/results_section.h"
+#include "failure/failure_lines.h"
 #include "failure/run_end.h"
 #include "refdata/room.h"
 
@@ -16,10 +17,7 @@ namespace {
 // The stop for degree-days the tables do not cover; the driver shows the text after the
 // console's last line end.
 [[noreturn]] void stopOutsideTables(std::int32_t GSOT) {
-  throw RunEnd(1,
-               "varmikon: the degree-days GSOT = " + std::to_string(GSOT) +
-                   " are outside the economic tables (2000-12999)",
-               " ERROR !!!\r\n");
+  throw RunEnd(1, failure_lines::degreeDaysOutsideTables(GSOT, 2000, 12999), " ERROR !!!\r\n");
 }
 
 }  // namespace

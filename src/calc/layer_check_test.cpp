@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/testing/calc_case.h"
+#include "codepage/cp866.h"
 #include "failure/run_end.h"
 
 namespace varmikon {
@@ -16,7 +17,7 @@ std::string checkMessage(const DesignCase& designCase, const MaterialTable& mate
     checkLayerMaterials(designCase, materials);
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
-    return end.message();
+    return cp866ToUtf8(end.message());
   }
   return {};
 }
@@ -30,7 +31,7 @@ TEST(LayerCheck, MaterialNumberOutsideTheTableNamesLayerAndMaterial) {
     DesignCase designCase = roadCase();
     designCase.layer(3).materialNo = materialNo;
     const std::string message = checkMessage(designCase, testMaterials());
-    EXPECT_NE(message.find("layer 3, material " + std::to_string(materialNo)), std::string::npos)
+    EXPECT_NE(message.find("слой 3, материал " + std::to_string(materialNo)), std::string::npos)
         << message;
   }
 }
@@ -42,27 +43,27 @@ TEST(LayerCheck, ConductivityNotAbove0UnderTheCaseConditionsEndsTheRun) {
   DesignCase designCase = roadCase();
   const std::string message = checkMessage(designCase, materials);
   // The first such layer is named.
-  EXPECT_NE(message.find("layer 2, material 28"), std::string::npos) << message;
+  EXPECT_NE(message.find("слой 2, материал 28"), std::string::npos) << message;
   // Under conditions A the other column counts, and it is positive.
   designCase.conditions = OperatingConditions{"A ", 1};
   EXPECT_EQ(checkMessage(designCase, materials), "");
   materials.at(9).conductivityA = 0;
-  EXPECT_NE(checkMessage(designCase, materials).find("layer 3, material 9"), std::string::npos);
+  EXPECT_NE(checkMessage(designCase, materials).find("слой 3, материал 9"), std::string::npos);
 }
 
 TEST(LayerCheck, LayerCountAndInsulationLayerOutsideTheListEndTheRun) {
   const MaterialTable materials = testMaterials();
   DesignCase designCase;  // as the run starts: no layers
-  EXPECT_NE(checkMessage(designCase, materials).find("0 layers"), std::string::npos);
+  EXPECT_NE(checkMessage(designCase, materials).find("в конструкции 0 слоев"), std::string::npos);
   designCase = roadCase();
   designCase.insulationLayer = 4;  // of three layers
-  EXPECT_NE(checkMessage(designCase, materials).find("insulation layer 4"), std::string::npos);
+  EXPECT_NE(checkMessage(designCase, materials).find("слой утеплителя 4"), std::string::npos);
   designCase.insulationLayer = 0;
-  EXPECT_NE(checkMessage(designCase, materials).find("insulation layer 0"), std::string::npos);
+  EXPECT_NE(checkMessage(designCase, materials).find("слой утеплителя 0"), std::string::npos);
   designCase.insulationLayer = 3;
   EXPECT_EQ(checkMessage(designCase, materials), "");
   designCase.layerCount = 11;
-  EXPECT_NE(checkMessage(designCase, materials).find("11 layers"), std::string::npos);
+  EXPECT_NE(checkMessage(designCase, materials).find("в конструкции 11 слоев"), std::string::npos);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(RunCalculationTest, MaterialWithoutConductivityEndsTheRunBeforeTheBanner)
   ASSERT_TRUE(ending.has_value());
   EXPECT_EQ(ending->status(), 1);
   EXPECT_EQ(ending->standardOutput(), "");
-  EXPECT_NE(ending->message().find("layer 2, material 28"), std::string::npos);
+  EXPECT_NE(cp866ToUtf8(ending->message()).find("слой 2, материал 28"), std::string::npos);
   EXPECT_TRUE(section().empty());
   EXPECT_TRUE(term.screensAtReads.empty());
 }

@@ -33,6 +33,16 @@ bool wholeCrLfLines(const std::string& text) {
 
 int countErrorLines(const std::string& errors) { return countLines(errors); }
 
+// The error line names the question or the pause by its words, without markers or frames.
+void expectQuestionInItsOwnWords(const std::string& errors, const std::string& what) {
+  const bool named = errors.find("(вопрос \"") != std::string::npos ||
+                     errors.find("(пауза \"") != std::string::npos;
+  EXPECT_TRUE(named) << what << ": " << errors;
+  for (const char* foreign : {"*?*", "│", "║", "┌", "└", "╔", "╚"}) {
+    EXPECT_EQ(errors.find(foreign), std::string::npos) << what << ": " << errors;
+  }
+}
+
 class FailurePaths : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -70,28 +80,53 @@ TEST_F(FailurePaths, CompleteRunForReference) {
   expectReportBefore(kRoadReportLines, "complete run");
 }
 
-TEST_F(FailurePaths, EndOfInputAtEveryPrompt) {
+// Every read but the last: the closing screen's pause has its own test.
+TEST_F(FailurePaths, EndOfInputAtEveryPromptBeforeTheClosingPause) {
   const auto& road = roadOfOneRun();
-  for (size_t k = 0; k < road.size(); ++k) {
+  for (size_t k = 0; k + 1 < road.size(); ++k) {
     const ProcessResult result = run(roadAnswers(k));
     EXPECT_EQ(result.status, 1) << road[k].question;
     EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
-    EXPECT_NE(result.errors.find("end of input"), std::string::npos)
+    EXPECT_NE(result.errors.find("ввод закончился"), std::string::npos)
         << road[k].question << ": " << result.errors;
+    expectQuestionInItsOwnWords(result.errors, road[k].question);
     expectReportBefore(road[k].reportLinesBefore, road[k].question);
+  }
+}
+
+// The report is complete and closed when the closing screen waits, so an answer file that
+// stops there has done all it can; one that stops a line earlier has not.
+TEST_F(FailurePaths, AnswersEndingAtTheClosingPause) {
+  const size_t lines = roadOfOneRun().size();
+  struct Ending {
+    size_t answers;
+    int status;
+    int reportLines;
+  };
+  const Ending endings[] = {
+      {lines, 0, kRoadReportLines},                          // with its last empty line
+      {lines - 1, 0, kRoadReportLines},                      // without it
+      {lines - 2, 1, roadOfOneRun()[lines - 2].reportLinesBefore},  // one line earlier
+  };
+  for (const Ending& ending : endings) {
+    const std::string what = std::to_string(ending.answers) + " answers";
+    const ProcessResult result = run(roadAnswers(ending.answers));
+    EXPECT_EQ(result.status, ending.status) << what;
+    EXPECT_EQ(countErrorLines(result.errors), ending.status) << what << ": " << result.errors;
+    expectReportBefore(ending.reportLines, what);
   }
 }
 
 TEST_F(FailurePaths, BadNumberAtEveryNumberPrompt) {
   const auto& road = roadOfOneRun();
   const std::vector<std::pair<std::string, std::string>> badWhole = {
-      {"1.5", "not a whole number"},
-      {"да", "not a whole number"},
-      {"99999999999", "out of the range of a 32-bit whole number"}};
+      {"1.5", "не целое число"},
+      {"да", "не целое число"},
+      {"99999999999", "целое число вне допустимых пределов"}};
   const std::vector<std::pair<std::string, std::string>> badReal = {
-      {"1e", "not a real number"},
-      {"да", "not a real number"},
-      {"1e39", "out of the range of a 32-bit real number"}};
+      {"1e", "не число"},
+      {"да", "не число"},
+      {"1e39", "число вне допустимых пределов"}};
   for (size_t k = 0; k < road.size(); ++k) {
     if (road[k].kind != RoadAnswer::Kind::Whole && road[k].kind != RoadAnswer::Kind::Real) continue;
     const auto& cases = road[k].kind == RoadAnswer::Kind::Whole ? badWhole : badReal;
@@ -100,8 +135,9 @@ TEST_F(FailurePaths, BadNumberAtEveryNumberPrompt) {
       const std::string what = std::string(road[k].question) + " <- " + typed;
       EXPECT_EQ(result.status, 1) << what;
       EXPECT_EQ(countErrorLines(result.errors), 1) << what << ": " << result.errors;
-      EXPECT_NE(result.errors.find("\"" + typed + "\" is " + reason), std::string::npos)
+      EXPECT_NE(result.errors.find("ответ \"" + typed + "\" - " + reason), std::string::npos)
           << what << ": " << result.errors;
+      expectQuestionInItsOwnWords(result.errors, what);
       expectReportBefore(road[k].reportLinesBefore, what);
     }
   }
@@ -135,23 +171,23 @@ TEST_F(FailurePaths, DataAndTemplateFiles) {
   // The lists are shown after the banner (29 lines); the templates are read when the region,
   // room and materials sections are written, after the lines that come before them there.
   const DataFault faults[] = {
-      {"BASE1", F::Missing, 0, 0, 29, "BASE1 is missing"},
-      {"BASE1", F::OneLineShort, 0, 0, 29, "BASE1 ends after line 59; line 60"},
-      {"BASE1", F::NotANumber, 20, 33, 29, "BASE1, line 20, columns 33-35"},
-      {"BASE1", F::NotANumber, 60, 57, 29, "BASE1, line 60, columns 57-59"},
-      {"BASE2", F::Missing, 0, 0, 29, "BASE2 is missing"},
-      {"BASE2", F::OneLineShort, 0, 0, 29, "BASE2 ends after line 36; line 37"},
-      {"BASE2", F::NotANumber, 10, 90, 29, "BASE2, line 10, columns 90-93"},
-      {"BASE3", F::Missing, 0, 0, 29, "BASE3 is missing"},
-      {"BASE3", F::OneLineShort, 0, 0, 29, "BASE3 ends after line 69; line 70"},
-      {"BASE3", F::NotANumber, 12, 44, 29, "BASE3, line 12, columns 44-47"},
-      {"BASE3", F::NotANumber, 70, 51, 29, "BASE3, line 70, columns 51-56"},
-      {"BASE10", F::Missing, 0, 0, 31, "BASE10 is missing"},
-      {"BASE10", F::OneLineShort, 0, 0, 47, "BASE10 ends after line 15; line 16"},
-      {"BASE20", F::Missing, 0, 0, 50, "BASE20 is missing"},
-      {"BASE20", F::OneLineShort, 0, 0, 61, "BASE20 ends after line 10; line 11"},
-      {"BASE30", F::Missing, 0, 0, 69, "BASE30 is missing"},
-      {"BASE30", F::OneLineShort, 0, 0, 81, "BASE30 ends after line 7; line 8"},
+      {"BASE1", F::Missing, 0, 0, 29, "нет файла данных BASE1"},
+      {"BASE1", F::OneLineShort, 0, 0, 29, "BASE1 кончается после строки 59, а нужна строка 60"},
+      {"BASE1", F::NotANumber, 20, 33, 29, "BASE1, строка 20, колонки 33-35"},
+      {"BASE1", F::NotANumber, 60, 57, 29, "BASE1, строка 60, колонки 57-59"},
+      {"BASE2", F::Missing, 0, 0, 29, "нет файла данных BASE2"},
+      {"BASE2", F::OneLineShort, 0, 0, 29, "BASE2 кончается после строки 36, а нужна строка 37"},
+      {"BASE2", F::NotANumber, 10, 90, 29, "BASE2, строка 10, колонки 90-93"},
+      {"BASE3", F::Missing, 0, 0, 29, "нет файла данных BASE3"},
+      {"BASE3", F::OneLineShort, 0, 0, 29, "BASE3 кончается после строки 69, а нужна строка 70"},
+      {"BASE3", F::NotANumber, 12, 44, 29, "BASE3, строка 12, колонки 44-47"},
+      {"BASE3", F::NotANumber, 70, 51, 29, "BASE3, строка 70, колонки 51-56"},
+      {"BASE10", F::Missing, 0, 0, 31, "нет файла данных BASE10"},
+      {"BASE10", F::OneLineShort, 0, 0, 47, "BASE10 кончается после строки 15, а нужна строка 16"},
+      {"BASE20", F::Missing, 0, 0, 50, "нет файла данных BASE20"},
+      {"BASE20", F::OneLineShort, 0, 0, 61, "BASE20 кончается после строки 10, а нужна строка 11"},
+      {"BASE30", F::Missing, 0, 0, 69, "нет файла данных BASE30"},
+      {"BASE30", F::OneLineShort, 0, 0, 81, "BASE30 кончается после строки 7, а нужна строка 8"},
   };
   for (const auto& fault : faults) {
     copyShippedData(folder.path());
@@ -232,7 +268,7 @@ TEST_F(FailurePaths, MissingDataFileIsNotCreated) {
   EXPECT_FALSE(folder.exists("BASE20"));
   // A second run still finds it missing, not empty.
   const ProcessResult again = run(roadAnswers());
-  EXPECT_NE(again.errors.find("BASE20 is missing"), std::string::npos) << again.errors;
+  EXPECT_NE(again.errors.find("в рабочей папке нет файла данных BASE20"), std::string::npos) << again.errors;
 }
 
 TEST_F(FailurePaths, UnreadableDataFile) {
@@ -281,7 +317,7 @@ TEST_F(FailurePaths, ReportInAReadOnlyFolder) {
   if (!readOnly.holds()) GTEST_SKIP() << "no way here to keep the superuser out of a folder";
   const ProcessResult result = run(roadAnswers());
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.errors.find("OUT cannot be created"), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("OUT не удается создать"), std::string::npos) << result.errors;
 }
 
 TEST_F(FailurePaths, ReportWhoseWritesFail) {
@@ -291,7 +327,7 @@ TEST_F(FailurePaths, ReportWhoseWritesFail) {
       roadAnswers());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(countErrorLines(result.errors), 1) << result.errors;
-  EXPECT_NE(result.errors.find("OUT cannot be written"), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("OUT не удается записать"), std::string::npos) << result.errors;
 }
 
 TEST_F(FailurePaths, MegabyteAnswerLines) {
@@ -328,7 +364,7 @@ TEST_F(FailurePaths, ControlBytesAtANumberPrompt) {
   const auto& road = roadOfOneRun();
   const ProcessResult result = run(roadAnswers(13) + std::string("1\0" "2", 3) + "\n");
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.errors.find("not a whole number"), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("не целое число"), std::string::npos) << result.errors;
   expectReportBefore(road[13].reportLinesBefore, "NUL in a region number");
 }
 

@@ -75,6 +75,57 @@ TEST_F(FullRun, DegreeDayStopEndsAfterTheGsotLine) {
   EXPECT_EQ(lines.back(), cp("           ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 1947"));
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The insulation layer (2) named in the change loop is refused, then layer 3 gets .05 m.
+// Its thickness stays for the calculation to find, so RK counts the layers of the table:
+// R0 = 1/8.7 + .0453 + .38/.87 + .05/.93 = .114943 + .0453 + .436782 + .053763 = .650788;
+// AD .02: RK .936502; .04: 1.222217; .06: 1.507931 >= RTR 1.437, the search ends there.
+// Had the typed .5 m been kept for the insulation, RK would have counted .56 m of wool.
+TEST_F(FullRun, InsulationLayerNamedInTheChangeLoopIsRefusedAndRkAgreesWithTheLayerTable) {
+  const ProcessResult result =
+      runProgramProcess(folder.path(), roadWith("thickness change", "1\n2\n3\n0.05\n0"));
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_NE(result.output.find("*!* СЛОЙ 2 - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА"),
+            std::string::npos);
+  const std::string report = folder.read("OUT");
+  EXPECT_NE(report.find(cp("│  1  силикатного (сплошного)                │     .38   │")),
+            std::string::npos);
+  EXPECT_NE(report.find(cp("│  2  прошивные                              │     .06   │")),
+            std::string::npos);
+  EXPECT_NE(report.find(cp("│  3  Раствор цементно-песчаный              │     .05   │")),
+            std::string::npos);
+  EXPECT_NE(report.find(cp("RK  =  1.508(м.кв С)/Вт")), std::string::npos);
+}
+
+// An answer file is not trusted: a line at a pause is shown in the transcript, never run.
+TEST_F(FullRun, PipedLinesAtThePausesRunNoCommands) {
+  const ProcessResult plain = runProgramProcess(folder.path(), roadAnswers());
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+  const std::string plainReport = folder.read("OUT");
+  std::string answers;
+  size_t pauses = 0;
+  for (const auto& step : roadOfOneRun()) {
+    const bool pause = step.kind == RoadAnswer::Kind::Pause;
+    if (pause) ++pauses;
+    answers += (pause ? "touch PWNED" + std::to_string(pauses) : step.line) + "\n";
+  }
+  const ProcessResult result = runProgramProcess(folder.path(), answers);
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(result.errors, "");
+  for (size_t k = 1; k <= pauses; ++k) {
+    EXPECT_FALSE(folder.exists("PWNED" + std::to_string(k))) << k;
+  }
+  EXPECT_EQ(occurrences(result.output, "не выполнена: команды выполняются только с клавиатуры"),
+            pauses);
+  EXPECT_NE(result.output.find("(строка паузы \"touch PWNED1\" не выполнена"), std::string::npos);
+  EXPECT_EQ(folder.read("OUT"), plainReport);
+}
+
 TEST_F(FullRun, SecondRunReplacesTheFirstReport) {
   ASSERT_EQ(runProgramProcess(folder.path(), roadWith("region number", "4")).status, 1);
   const ProcessResult second = runProgramProcess(folder.path(), roadAnswers());

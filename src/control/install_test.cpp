@@ -214,8 +214,9 @@ TEST_F(InstalledCopy, FileMissingFromBothPlacesNamesThemBoth) {
       runProgramProcess(installed("bin/varmikon"), work.path(),
                         readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("BASE2 is missing from the working folder and from " +
-                            fs::path(dataFolder()).lexically_normal().string()),
+  EXPECT_NE(run.errors.find("varmikon: в рабочей папке и в " +
+                            fs::path(dataFolder()).lexically_normal().string() +
+                            " нет файла данных BASE2"),
             std::string::npos)
       << run.errors;
 }

@@ -169,7 +169,7 @@ TEST_F(ReportGuards, ClosedStandardStreamsNeverReachTheReport) {
   const std::string earlier = folder.read("OUT");
   result = runThrough("<&-", roadAnswers());
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.errors.find("end of input"), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("ввод закончился"), std::string::npos) << result.errors;
   EXPECT_EQ(folder.read("OUT"), earlier);
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "calc/run_calculation.h"
-#include "codepage/cp866.h"
+#include "failure/failure_lines.h"
 #include "failure/run_end.h"
 #include "dialog/enter_thicknesses.h"
 #include "dialog/identify_student.h"
@@ -12,23 +12,16 @@
 #include "dialog/select_layers.h"
 #include "dialog/select_region.h"
 #include "dialog/select_room.h"
+#include "screens/reference_lists.h"
 #include "screens/title_screens.h"
 
 namespace varmikon {
-namespace {
-
-constexpr std::string_view kScreenOutputLost =
-    "varmikon: вывод на экран потерян (стандартный вывод закрыт или переполнен); "
-    "диалог и отчет OUT доведены до конца";
-
-}  // namespace
-
 void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& files) {
-  loadRegions(tables.regions, console, files);
+  presentRegions(tables.regions, console, files);
   console.clearScreen();
-  loadRooms(tables.rooms, console, files);
+  presentRooms(tables.rooms, console, files);
   console.clearScreen();
-  loadMaterials(tables.materials, console, files);
+  presentMaterials(tables.materials, console, files);
   console.clearScreen();
 }
 
@@ -71,7 +64,7 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
   } catch (const std::exception& fault) {
     // A fault of the program itself still ends the run the same way.
     status = 1;
-    errorLine = std::string("varmikon: internal error: ") + fault.what();
+    errorLine = failure_lines::internalError(fault.what());
   }
   if (status != 0) {
     try {
@@ -88,7 +81,7 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
   terminal.printEnding(standardOutput, errorLine);
   if (terminal.outputLost()) {
     // The dialog and the report went on to their end; only the screen is missing.
-    if (errorLine.empty()) terminal.printEnding({}, cp(kScreenOutputLost));
+    if (errorLine.empty()) terminal.printEnding({}, failure_lines::screenOutputLost());
     status = 1;
   }
   return status;

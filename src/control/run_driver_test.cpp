@@ -40,7 +40,7 @@ TEST(RunProgram, BadNumberEndsWithStatus1AndTheLinesWrittenBefore) {
   EXPECT_EQ(runProgram(terminal, folder.path(), twoLinesThenANumber), 1);
   EXPECT_EQ(folder.read("OUT"), crlfLines({"          one", "          two"}));
   EXPECT_EQ(terminal.restored, 1);
-  EXPECT_NE(terminal.printedError.find("\"1.5\" is not a whole number"), std::string::npos)
+  EXPECT_NE(cp866ToUtf8(terminal.printedError).find("ответ \"1.5\" - не целое число"), std::string::npos)
       << terminal.printedError;
 }
 
@@ -48,7 +48,7 @@ TEST(RunProgram, EndOfInputEndsWithStatus1) {
   TempFolder folder;
   FakeTerminal terminal;
   EXPECT_EQ(runProgram(terminal, folder.path(), twoLinesThenANumber), 1);
-  EXPECT_NE(terminal.printedError.find("end of input"), std::string::npos);
+  EXPECT_NE(cp866ToUtf8(terminal.printedError).find("ввод закончился"), std::string::npos);
   EXPECT_EQ(folder.read("OUT"), crlfLines({"          one", "          two"}));
 }
 
@@ -90,7 +90,7 @@ TEST(RunProgram, FaultOfTheProgramEndsTheRunTheSameWay) {
   };
   EXPECT_EQ(runProgram(terminal, folder.path(), faulty), 1);
   EXPECT_EQ(terminal.restored, 1);
-  EXPECT_NE(terminal.printedError.find("internal error: bad format"), std::string::npos);
+  EXPECT_NE(cp866ToUtf8(terminal.printedError).find("внутренняя ошибка программы: bad format"), std::string::npos);
   EXPECT_EQ(folder.read("OUT"), "kept\r\n");
 }
 

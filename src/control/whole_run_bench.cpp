@@ -12,6 +12,7 @@
 #include "files/testing/temp_folder.h"
 #include "control/run_driver.h"
 #include "control/testing/road_of_one_run.h"
+#include "screens/reference_lists.h"
 
 namespace varmikon {
 namespace {
@@ -43,9 +44,9 @@ void loadTheThreeFiles(benchmark::State& state) {
     FakeTerminal terminal({"", "", "", "", "", ""});
     Console console(terminal);
     DataFiles files(folder.path());
-    loadRegions(tables.regions, console, files);
-    loadRooms(tables.rooms, console, files);
-    loadMaterials(tables.materials, console, files);
+    presentRegions(tables.regions, console, files);
+    presentRooms(tables.rooms, console, files);
+    presentMaterials(tables.materials, console, files);
   }
 }
 BENCHMARK(loadTheThreeFiles)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 
 #include "codepage/cp866.h"
 #include "dialog/numbered_choice.h"
+#include "dialog/prompt_question.h"
 
 namespace varmikon {
 namespace {
@@ -26,10 +27,28 @@ const LineFormat kThicknessEcho(R"(15X, " ТОЛЩИНА СЛОЯ ", I1, " - ", 
 const LineFormat kWhichLayer(
     R"(/, 10X, "*?* ТОЛЩИНУ КАКОГО СЛОЯ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР")");
 
-// The thickness of layer k typed at its prompt; a lone comma keeps the value it had.
+// A layer thinner than nothing, or thicker than any wall, is a slip: most often a
+// thickness typed in millimetres or centimetres.
+const LineFormat kThicknessRange(R"~(10X, "*!* ТОЛЩИНА СЛОЯ - ОТ 0 ДО 3 м (120 мм = 0.12 м)")~");
+constexpr float kThickestLayer = 3.0f;  // m
+const LineFormat kInsulationIsComputed(
+    R"(10X, "*!* СЛОЙ ", I1, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")");
+
+// The thickness of layer k typed at its prompt, above 0 and at most 3 m; a lone comma
+// keeps the value it had, which at the first entry is 0 and refused like any 0.
 void askThickness(DesignCase& designCase, Console& console, std::int32_t k) {
   console.writeLines(kThicknessPrompt, {k});
-  console.readNumber(designCase.layer(k).thickness);
+  const Question question = promptQuestion(console, kThicknessPrompt, {k});
+  float& thickness = designCase.layer(k).thickness;
+  for (;;) {
+    float typed = thickness;
+    console.readNumber(typed, question);
+    if (typed > 0 && typed <= kThickestLayer) {
+      thickness = typed;
+      return;
+    }
+    console.refuse(refusalLine(kThicknessRange), question);
+  }
 }
 
 // The insulation layer starts at 0: the calculation finds its thickness.
@@ -52,11 +71,16 @@ void showThicknesses(const DesignCase& designCase, Console& console) {
   }
 }
 
-// One change: which layer, and its new thickness.
+// One change: which layer, and its new thickness. The insulation layer is not one to
+// choose: the calculation starts it at 0 and finds its thickness.
 void changeThickness(DesignCase& designCase, Console& console, std::int32_t& layer) {
   console.writeLines(kWhichLayer);
+  const std::int32_t insulation = designCase.insulationLayer;
   layer = readNumberUpTo(console, designCase.layerCount, layer,
-                         [&] { console.writeLines(kWhichLayer); });
+                         promptQuestion(console, kWhichLayer), [insulation](std::int32_t k) {
+                           return k == insulation ? refusalLine(kInsulationIsComputed, {k})
+                                                  : std::string();
+                         });
   askThickness(designCase, console, layer);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codepage/cp866.h"
 #include "dialog/testing/stage_world.h"
 
 namespace varmikon {
@@ -64,26 +65,76 @@ TEST(EnterThicknesses, ThreeLayersAskOnlyLayers1And3AndEchoTheInsulationAsZero) 
   EXPECT_EQ(world.designCase.layer(3).thickness, 0.38f);
 }
 
-TEST(EnterThicknesses, ThicknessOf100MetresShowsAsTheOverflowFill) {
-  StageWorld world({"", "100", "0"});
+// What one answer at a thickness prompt does: read as a thickness, or refused with a line.
+struct ThicknessAnswer {
+  const char* typed;
+  float thickness;      // accepted value; 0 when refused
+  const char* refusal;  // the refusal line, or nullptr
+};
+
+const char* const kFraction = "*!* ДРОБНУЮ ЧАСТЬ ОТДЕЛЯЙТЕ ТОЧКОЙ: 0.12";
+const char* const kRange = "*!* ТОЛЩИНА СЛОЯ - ОТ 0 ДО 3 м (120 мм = 0.12 м)";
+
+class ThicknessAnswers : public testing::TestWithParam<ThicknessAnswer> {};
+
+// Two layers, the insulation second: the first layer's thickness is the one asked. A
+// refused answer is followed by .25, which the prompt asked again takes.
+TEST_P(ThicknessAnswers, AtTheFirstEntry) {
+  const ThicknessAnswer& c = GetParam();
+  std::vector<std::string> script = {"", c.typed};
+  if (c.refusal) script.push_back("0.25");
+  script.push_back("0");
+  StageWorld world(script);
   layersOf(world.designCase, 2, 2);
   enterThicknesses(world.designCase, world.console);
-  EXPECT_EQ(world.rowAtRead(2, 10, 15, 40), echoLine(1, "*****"));
-  EXPECT_EQ(world.rowAtRead(2, 11, 15, 40), echoLine(2, "  .00"));
+  EXPECT_EQ(world.terminal.answersLeft(), 0u);
+  EXPECT_FLOAT_EQ(world.designCase.layer(1).thickness, c.refusal ? 0.25f : c.thickness);
+  if (!c.refusal) return;
+  // The answer on row 19, the refusal under it, the same prompt again below.
+  ASSERT_EQ(world.reads(), 4u);
+  EXPECT_EQ(world.rowAtRead(2, 19, 1, static_cast<int>(std::string(c.typed).size())), c.typed);
+  EXPECT_EQ(world.rowAtRead(2, 20, 10, 9 + static_cast<int>(cp(c.refusal).size())), c.refusal);
+  EXPECT_EQ(world.rowAtRead(2, 21, 15, 38), "*?* ТОЛЩИНА СЛОЯ 1 [ м ]");
 }
 
-TEST(EnterThicknesses, NamingTheInsulationLayerInTheChangeLoopSetsItsThickness) {
-  StageWorld world({"", "0.25", "1", "1", "0.1", "0"});
-  layersOf(world.designCase, 2, 1);
+INSTANTIATE_TEST_SUITE_P(
+    Table, ThicknessAnswers,
+    testing::Values(ThicknessAnswer{"0,12", 0, kFraction}, ThicknessAnswer{"1,5", 0, kFraction},
+                    ThicknessAnswer{"24,7", 0, kFraction},
+                    // A lone comma keeps the 0 the layer starts with, refused like any 0.
+                    ThicknessAnswer{",5", 0, kRange},
+                    // A comma before a blank or at the end still ends the value.
+                    ThicknessAnswer{"5, 3", 0, kRange}, ThicknessAnswer{"5,", 0, kRange},
+                    ThicknessAnswer{"0", 0, kRange}, ThicknessAnswer{"-0.38", 0, kRange},
+                    ThicknessAnswer{"3", 3.0f, nullptr}, ThicknessAnswer{"3.01", 0, kRange},
+                    ThicknessAnswer{"120", 0, kRange}, ThicknessAnswer{"1d2", 0, kRange},
+                    ThicknessAnswer{"0.12", 0.12f, nullptr}, ThicknessAnswer{"0,", 0, kRange},
+                    ThicknessAnswer{"1, 5", 1.0f, nullptr}));
+
+TEST(EnterThicknesses, NewThicknessInTheChangeLoopIsRefusedOutsideTheRangeToo) {
+  StageWorld world({"", "0.25", "1", "1", "250", "0.3", "0"});
+  layersOf(world.designCase, 2, 2);
   enterThicknesses(world.designCase, world.console);
-  ASSERT_EQ(world.reads(), 6u);
-  EXPECT_NE(rowHolding(world.terminal.screensAtReads.at(3),
-                       "*?* ТОЛЩИНУ КАКОГО СЛОЯ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР"),
-            0);
-  EXPECT_NE(rowHolding(world.terminal.screensAtReads.at(4), "*?* ТОЛЩИНА СЛОЯ 1 [ м ]"), 0);
-  EXPECT_EQ(world.rowAtRead(5, 10, 15, 40), echoLine(1, "  .10"));
-  EXPECT_EQ(world.rowAtRead(5, 11, 15, 40), echoLine(2, "  .25"));
-  EXPECT_EQ(world.designCase.layer(1).thickness, 0.1f);
+  EXPECT_EQ(world.terminal.answersLeft(), 0u);
+  EXPECT_FLOAT_EQ(world.designCase.layer(1).thickness, 0.3f);
+  EXPECT_NE(rowHolding(world.terminal.screensAtReads.at(5), kRange), 0);
+}
+
+TEST(EnterThicknesses, InsulationLayerNamedInTheChangeLoopIsRefusedAndAskedAgain) {
+  // Three layers, the insulation second; "2" is refused, then layer 3 gets .1 m.
+  StageWorld world({"", "0.25", "0.38", "1", "2", "3", "0.1", "0"});
+  layersOf(world.designCase, 3, 2);
+  enterThicknesses(world.designCase, world.console);
+  ASSERT_EQ(world.reads(), 8u);
+  const Screen& again = world.terminal.screensAtReads.at(5);  // the layer asked again
+  const int refusal =
+      rowHolding(again, "*!* СЛОЙ 2 - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА");
+  ASSERT_GT(refusal, 0);
+  EXPECT_EQ(rowUtf8(again, refusal + 2, 10, 68),
+            "*?* ТОЛЩИНУ КАКОГО СЛОЯ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР");
+  EXPECT_EQ(world.designCase.layer(2).thickness, 0.0f);
+  EXPECT_EQ(world.designCase.layer(3).thickness, 0.1f);
+  EXPECT_EQ(world.rowAtRead(7, 11, 15, 40), echoLine(2, "  .00"));
 }
 
 class EnterThicknessesChange : public testing::TestWithParam<std::string> {};

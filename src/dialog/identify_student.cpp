@@ -17,6 +17,9 @@ const LineFormat kTitlePrompt(R"(/, /,
   12X, "по ребристым плитам и т.д.", /, /,
   12X, "* ТЕКСТ не должен содержать более 70 символов ! *", /)");
 
+// The title question in its own words, for an error line; its prompt ends in a warning.
+const std::string kTitleQuestion = cp("Hазвание задания");
+
 const LineFormat kTitleHeading(R"(/, /, /, /, 12X, " ВАШЕ ЗАДАНИЕ:", /)");
 // The blank is the carriage control, so the title fills columns 1 to 80.
 const LineFormat kTitleEcho(R"(1X, A80)");
@@ -34,7 +37,7 @@ void showStartBar(Console& console) {
 // One pass of the title question: asked, then shown alone on a cleared screen.
 void askTitle(DesignCase& designCase, Console& console) {
   console.writeLines(kTitlePrompt);
-  designCase.assignmentTitle = console.readTextLine(80);
+  designCase.assignmentTitle = console.readTextLine(80, kTitleQuestion);
   console.setBackColor(0);
   console.setTextColor(7);
   console.clearScreen();

@@ -122,7 +122,7 @@ TEST_F(InputDialog, TenLayersFloorOverABasementOfAPublicBuilding) {
   std::vector<std::string> thicknesses = {""};
   for (int i = 1; i <= 10; ++i) {
     materials.push_back(std::to_string(i));
-    if (i != 5) thicknesses.push_back("0.0" + std::to_string(i % 10));
+    if (i != 5) thicknesses.push_back(i < 10 ? "0.0" + std::to_string(i) : "0.10");
   }
   // Region 3 is dry, room 17 normal: conditions A; room 17 is public and in group 3.
   const int status = run(answers({kStartUpPauses, kIdentification, kRegionListPauses,
@@ -145,13 +145,13 @@ TEST_F(InputDialog, TenLayersFloorOverABasementOfAPublicBuilding) {
                           roomSection(kPublic, sampleRoomRow(17)) +
                           constructionSection(kFloor, "2.5") +
                           materialsSection(zone(3), regime(2), "A ", rows));
-  EXPECT_EQ(designCase.layer(10).thickness, 0.0f);
+  EXPECT_EQ(designCase.layer(10).thickness, 0.1f);
   EXPECT_EQ(designCase.layer(4).thickness, 0.04f);
   EXPECT_EQ(designCase.layer(5).thickness, 0.0f);
   EXPECT_EQ(designCase.layer(6).thickness, 0.06f);
   // Layer 10 shows as an asterisk in the thickness echo.
   const Screen& echo = terminal.screensAtReads.back();
-  EXPECT_NE(rowHolding(echo, "ТОЛЩИНА СЛОЯ * -   .00 м"), 0);
+  EXPECT_NE(rowHolding(echo, "ТОЛЩИНА СЛОЯ * -   .10 м"), 0);
 }
 #pragma GCC diagnostic pop
 
@@ -205,7 +205,7 @@ TEST_F(InputDialog, BadNumberInTheRoomStageLeavesTheIdentificationAndTheRegionSe
   const int status = run(answers({kStartUpPauses, kIdentification, kRegionListPauses,
                                   {"12", "0"}, kRoomListPauses, {"два"}}));
   EXPECT_EQ(status, 1);
-  EXPECT_NE(terminal.printedError.find("is not a whole number"), std::string::npos)
+  EXPECT_NE(cp866ToUtf8(terminal.printedError).find("не целое число"), std::string::npos)
       << terminal.printedError;
   EXPECT_EQ(report(), identificationSection() + regionSection(sampleRegionRow(12)));
 }

@@ -1,5 +1,7 @@
 #include "dialog/numbered_choice.h"
 
+#include "dialog/prompt_question.h"
+
 namespace varmikon {
 namespace {
 
@@ -9,19 +11,24 @@ const LineFormat kNoSuchNumberUpTo99(R"(10X, "*!* НЕТ ТАКОГО НОМЕР
 
 }  // namespace
 
-void showNoSuchNumber(Console& console, int highest) {
-  console.writeLines(highest < 10 ? kNoSuchNumberUpTo9 : kNoSuchNumberUpTo99,
+std::string noSuchNumberLine(int highest) {
+  return refusalLine(highest < 10 ? kNoSuchNumberUpTo9 : kNoSuchNumberUpTo99,
                      {static_cast<std::int32_t>(highest)});
 }
 
 std::int32_t readNumberUpTo(Console& console, int highest, std::int32_t previous,
-                            const std::function<void()>& askAgain) {
+                            const Question& question, const NumberRefusal& refusalOf) {
   for (;;) {
     std::int32_t number = previous;
-    console.readNumber(number);
-    if (number >= 1 && number <= highest) return number;
-    showNoSuchNumber(console, highest);
-    askAgain();
+    console.readNumber(number, question);
+    std::string refusal;
+    if (number < 1 || number > highest) {
+      refusal = noSuchNumberLine(highest);
+    } else if (refusalOf) {
+      refusal = refusalOf(number);
+    }
+    if (refusal.empty()) return number;
+    console.refuse(refusal, question);
   }
 }
 

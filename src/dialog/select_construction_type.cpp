@@ -5,6 +5,7 @@
 
 #include "codepage/cp866.h"
 #include "dialog/numbered_choice.h"
+#include "dialog/prompt_question.h"
 #include "refdata/room.h"
 
 namespace varmikon {
@@ -48,7 +49,7 @@ std::int32_t askType(Console& console, std::int32_t previous) {
   console.clearScreen();
   console.writeLines(kMenu);
   const std::int32_t type = readNumberUpTo(console, kTypeCount, previous,
-                                           [&] { console.writeLines(kTypePromptAgain); });
+                                           promptQuestion(console, kTypePromptAgain));
   console.writeLines(kTypeEcho, {type});
   return type;
 }

@@ -2,8 +2,10 @@
 
 #include "dialog/numbered_choice.h"
 #include "dialog/operating_conditions.h"
+#include "dialog/prompt_question.h"
 #include "dialog/report_template.h"
 #include "refdata/material_captions.h"
+#include "screens/reference_lists.h"
 
 namespace varmikon {
 namespace {
@@ -22,6 +24,8 @@ const LineFormat kListQuestion(R"(/, /, /, /, /,
   10X, "║   ВВЕДИТЕ  НОМЕР МАТЕРИАЛА КАЖДОГО СЛОЯ ║", /,
   10X, "╚═════════════════════════════════════════╜", /, /, /,
   10X, "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ ВВЕДИТЕ 0", /,
+  10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")");
+const LineFormat kListAnswerAgain(R"(10X, "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ ВВЕДИТЕ 0", /,
   10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")");
 const LineFormat kMaterialPrompt(R"(10X, "*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I1)");
 
@@ -51,7 +55,7 @@ void askLayerCount(DesignCase& designCase, Console& console) {
     console.writeLines(kCountPrompt);
     designCase.layerCount =
         readNumberUpTo(console, DesignCase::kMaxLayers, designCase.layerCount,
-                       [&] { console.writeLines(kCountPromptAgain); });
+                       promptQuestion(console, kCountPromptAgain));
     const std::int32_t n = designCase.layerCount;
     if (n == 1) {
       designCase.insulationLayer = 1;
@@ -60,7 +64,7 @@ void askLayerCount(DesignCase& designCase, Console& console) {
       console.writeLines(kInsulationPrompt, {n});
       designCase.insulationLayer =
           readNumberUpTo(console, n, designCase.insulationLayer,
-                         [&] { console.writeLines(kInsulationPromptAgain); });
+                         promptQuestion(console, kInsulationPromptAgain));
       console.clearScreen();
       console.writeLines(kLayersEcho, {n, designCase.insulationLayer});
     }
@@ -72,19 +76,18 @@ void showMaterialsList(MaterialTable& materials, Console& console, DataFiles& fi
   std::int32_t again = 0;
   do {
     console.clearScreen();
-    loadMaterials(materials, console, files);
+    presentMaterials(materials, console, files);
     console.clearScreen();
     console.writeLines(kListQuestion);
-    console.readNumber(again);
+    console.readNumber(again, promptQuestion(console, kListAnswerAgain));
   } while (again != 0);
 }
 
 void askMaterial(DesignCase& designCase, Console& console, std::int32_t layer) {
   console.writeLines(kMaterialPrompt, {layer});
   Layer& chosen = designCase.layer(layer);
-  chosen.materialNo = readNumberUpTo(console, MaterialTable::kCount, chosen.materialNo, [&] {
-    console.writeLines(kMaterialPrompt, {layer});
-  });
+  chosen.materialNo = readNumberUpTo(console, MaterialTable::kCount, chosen.materialNo,
+                                     promptQuestion(console, kMaterialPrompt, {layer}));
 }
 
 // Step 5: the layers' materials with the properties of the design case's conditions.
@@ -113,9 +116,9 @@ void confirmMaterials(DesignCase& designCase, MaterialTable& materials, Console&
     if (console.askChange() == 0) return;
     console.writeLines(kWhichLayer);
     layer = readNumberUpTo(console, designCase.layerCount, layer,
-                           [&] { console.writeLines(kWhichLayer); });
+                           promptQuestion(console, kWhichLayer));
     console.clearScreen();
-    loadMaterials(materials, console, files);
+    presentMaterials(materials, console, files);
     askMaterial(designCase, console, layer);
   }
 }

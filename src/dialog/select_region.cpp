@@ -1,7 +1,8 @@
 #include "dialog/select_region.h"
 
-#include "dialog/numbered_choice.h"
+#include "dialog/list_choice.h"
 #include "dialog/report_template.h"
+#include "screens/reference_lists.h"
 
 namespace varmikon {
 namespace {
@@ -14,24 +15,11 @@ const LineFormat kRegionRow(R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "�
 
 constexpr int kHeadingLines = 15;
 
-// One pass: the list read afresh, the number asked and the city echoed.
-std::int32_t askRegion(RegionTable& regions, Console& console, DataFiles& files,
-                       std::int32_t previous) {
-  console.clearScreen();
-  loadRegions(regions, console, files);
-  console.writeLines(kPrompt);
-  const std::int32_t number = readNumberUpTo(console, RegionTable::kCount, previous,
-                                             [&] { console.writeLines(kPrompt); });
-  console.clearScreen();
-  console.writeLines(kEcho, {regions.at(number).name});
-  return number;
-}
-
 // The region table of the report: the template's head, the region's row, its closing line.
 void writeRegionSection(const Region& region, ReportFile& report, DataFiles& files) {
   ReportTemplate frame(files, "BASE10", 72);
   frame.copyLines(report, kHeadingLines);
-  report.writeLines(kRegionRow, {region.name, region.outdoorValue1, region.outdoorValue2,
+  report.writeLines(kRegionRow, {region.name, region.absoluteMinimumTemp, region.coldestDayTemp,
                                  region.designOutdoorTemp, region.heatingPeriodTemp,
                                  region.heatingPeriodDays, region.humidityZone});
   frame.copyLines(report);
@@ -41,10 +29,12 @@ void writeRegionSection(const Region& region, ReportFile& report, DataFiles& fil
 
 void selectRegion(DesignCase& designCase, RegionTable& regions, Console& console, ReportFile& report,
                   DataFiles& files) {
-  std::int32_t number = 0;
-  do {
-    number = askRegion(regions, console, files, number);
-  } while (console.askChange() != 0);
+  const std::int32_t number = chooseFromList(
+      console, ListChoice{[&] { presentRegions(regions, console, files); },
+                          [&] { showRegionList(regions, console); }, kPrompt, RegionTable::kCount,
+                          [&](std::int32_t chosen) {
+                            console.writeLines(kEcho, {regions.at(chosen).name});
+                          }});
   designCase.region = regions.at(number);
   writeRegionSection(designCase.region, report, files);
 }

@@ -91,16 +91,31 @@ TEST_F(SelectRegion, ListIsReadAfreshAtEveryPass) {
                                             "3")));
 }
 
-TEST_F(SelectRegion, NumbersWithoutARegionAreRefusedAtTheSamePrompt) {
+// A refused number draws the stage's screen again from its start: the list from its first
+// row, the prompt, the refusal under it. The list is not read again and no pause is asked.
+TEST_F(SelectRegion, RefusedNumbersDrawTheListAgainFromItsFirstRow) {
   const std::string report = run(answers({kRegionListPauses, {"0", "46", "-3", "12", "0"}}));
   EXPECT_EQ(report, regionSection(region12Row()));
   ASSERT_EQ(world.reads(), 6u);
-  const Screen& fourth = world.terminal.screensAtReads.at(4);  // the number asked a fourth time
-  const int message = rowHolding(fourth, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 45");
-  ASSERT_GT(message, 0);
-  EXPECT_EQ(rowUtf8(fourth, message + 1, 19, 56), "*?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА");
-  // The list was not shown again: its heading stands once, above the refusals.
-  EXPECT_LT(rowHolding(fourth, "ГОРОД-45"), message);
+  for (size_t read = 2; read <= 4; ++read) {  // the number asked a second to fourth time
+    SCOPED_TRACE(read);
+    const Screen& again = world.terminal.screensAtReads.at(read);
+    EXPECT_EQ(rowHolding(again, "ПЕРЕЧЕНЬ РАЙОНОВ СТРОИТЕЛЬСТВА"), 3);
+    EXPECT_EQ(rowUtf8(again, 5, 5, 12), "ГОРОД-01");
+    EXPECT_EQ(rowUtf8(again, 19, 57, 64), "ГОРОД-45");
+    EXPECT_EQ(rowUtf8(again, 23, 19, 56), "*?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА");
+    EXPECT_EQ(rowUtf8(again, 24, 10, 56), "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 45");
+    EXPECT_EQ(rowHolding(again, "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ"), 0);
+    EXPECT_EQ(again.cursorRow(), 25);
+  }
+}
+
+TEST_F(SelectRegion, DecimalCommaDrawsTheListAgainWithItsRefusal) {
+  const std::string report = run(answers({kRegionListPauses, {"24,7", "12", "0"}}));
+  EXPECT_EQ(report, regionSection(region12Row()));
+  const Screen& again = world.terminal.screensAtReads.at(2);
+  EXPECT_EQ(rowUtf8(again, 5, 5, 12), "ГОРОД-01");
+  EXPECT_EQ(rowUtf8(again, 24, 10, 55), "*!* ЗДЕСЬ НУЖНО ЦЕЛОЕ ЧИСЛО, БЕЗ ДРОБНОЙ ЧАСТИ");
 }
 
 TEST_F(SelectRegion, TemplateLinesAreCutAt72AndAnEmptyOneGivesBlanks) {

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "dialog/numbered_choice.h"
+#include "dialog/list_choice.h"
 #include "dialog/report_template.h"
+#include "screens/reference_lists.h"
 
 namespace varmikon {
 namespace {
@@ -30,19 +31,6 @@ const LineFormat& buildingTypeLine(int roomNumber) {
   return kBuildingTypeLines[type];
 }
 
-// One pass: the list read afresh, the number asked, the building type and room echoed.
-std::int32_t askRoom(RoomTable& rooms, Console& console, DataFiles& files, std::int32_t previous) {
-  console.clearScreen();
-  loadRooms(rooms, console, files);
-  console.writeLines(kPrompt);
-  const std::int32_t number = readNumberUpTo(console, RoomTable::kCount, previous,
-                                             [&] { console.writeLines(kPrompt); });
-  console.clearScreen();
-  console.writeLines(buildingTypeLine(number));
-  console.writeLines(kRoomEcho, {rooms.at(number).name});
-  return number;
-}
-
 // The building type and the room table of the report, framed by the template's lines.
 void writeRoomSection(int roomNumber, const Room& room, ReportFile& report, DataFiles& files) {
   report.writeLines(buildingTypeLine(roomNumber));
@@ -57,10 +45,13 @@ void writeRoomSection(int roomNumber, const Room& room, ReportFile& report, Data
 
 void selectRoom(DesignCase& designCase, RoomTable& rooms, Console& console, ReportFile& report,
                 DataFiles& files) {
-  std::int32_t number = 0;
-  do {
-    number = askRoom(rooms, console, files, number);
-  } while (console.askChange() != 0);
+  const std::int32_t number = chooseFromList(
+      console, ListChoice{[&] { presentRooms(rooms, console, files); },
+                          [&] { showRoomList(rooms, console); }, kPrompt, RoomTable::kCount,
+                          [&](std::int32_t chosen) {
+                            console.writeLines(buildingTypeLine(chosen));
+                            console.writeLines(kRoomEcho, {rooms.at(chosen).name});
+                          }});
   designCase.roomNumber = number;
   designCase.room = rooms.at(number);
   writeRoomSection(number, designCase.room, report, files);

@@ -88,14 +88,17 @@ TEST_F(SelectRoom, PromptStandsBelowTheList) {
   EXPECT_EQ(rowUtf8(asked, prompt, 1, 45), std::string(18, ' ') + "*?* ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ");
 }
 
-TEST_F(SelectRoom, NumbersWithoutARoomAreRefusedAtTheSamePrompt) {
+// The room list drawn again from its first row after each refused number.
+TEST_F(SelectRoom, RefusedNumbersDrawTheListAgainFromItsFirstRow) {
   const std::string report = run(answers({kRoomListPauses, {"29", "0", "-1", "28", "0"}}));
   EXPECT_EQ(report, roomSection(kIndustrial, sampleRoomRow(28)));
   ASSERT_EQ(world.reads(), 6u);
   const Screen& fourth = world.terminal.screensAtReads.at(4);
-  const int message = rowHolding(fourth, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 28");
-  ASSERT_GT(message, 0);
-  EXPECT_EQ(rowUtf8(fourth, message + 1, 19, 45), "*?* ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ");
+  EXPECT_EQ(rowHolding(fourth, "ПЕРЕЧЕНЬ ПОМЕЩЕНИЙ"), 3);
+  EXPECT_EQ(rowUtf8(fourth, 5, 3, 14), "ПОМЕЩЕНИЕ-01");
+  EXPECT_EQ(rowUtf8(fourth, 22, 19, 45), "*?* ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ");
+  EXPECT_EQ(rowUtf8(fourth, 23, 10, 56), "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 28");
+  EXPECT_EQ(fourth.cursorRow(), 24);
 }
 
 TEST_F(SelectRoom, TemplateLinesAreCutAt105) {

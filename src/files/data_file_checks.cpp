@@ -1,6 +1,8 @@
 #include "files/data_file_checks.h"
 
-#include "codepage/cp866.h"
+#include <algorithm>
+
+#include "failure/failure_lines.h"
 #include "failure/run_end.h"
 
 namespace varmikon {
@@ -35,28 +37,18 @@ bool readsAsUtf8Cyrillic(std::string_view line) {
   return cyrillic;
 }
 
-std::string convertedName(const std::string& name) { return name + ".cp866"; }
-
 }  // namespace
 
 std::optional<std::string> utf8Problem(const std::string& name, std::string_view content) {
   if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    return cp("varmikon: файл данных ") + name +
-           cp(" начинается с метки порядка байтов UTF-8, а программа читает файлы данных "
-              "только в кодировке CP866; перекодируйте его командой tail -c +4 ") +
-           name + " | iconv -f UTF-8 -t CP866 > " + convertedName(name) + " && mv " +
-           convertedName(name) + " " + name;
+    return failure_lines::dataFileByteOrderMark(name);
   }
   int lineNumber = 0;
   for (size_t start = 0; start < content.size();) {
     const size_t end = std::min(content.find('\n', start), content.size());
     ++lineNumber;
     if (readsAsUtf8Cyrillic(content.substr(start, end - start))) {
-      return cp("varmikon: файл данных ") + name + cp(" записан в UTF-8 (строка ") +
-             std::to_string(lineNumber) +
-             cp(" читается как русский текст UTF-8), а программа читает файлы данных только в "
-                "кодировке CP866; перекодируйте его командой iconv -f UTF-8 -t CP866 ") +
-             name + " > " + convertedName(name) + " && mv " + convertedName(name) + " " + name;
+      return failure_lines::dataFileInUtf8(name, lineNumber);
     }
     start = end + 1;
   }
@@ -67,12 +59,8 @@ void checkDataLine(const std::string& name, int lineNumber, std::string_view lin
   for (size_t at = 0; at < line.size(); ++at) {
     const auto byte = static_cast<unsigned char>(line[at]);
     if (byte >= 0x20 && byte != 0x7F) continue;
-    const std::string what = byte == '\t'
-                                 ? cp("символ табуляции")
-                                 : cp("управляющий символ с кодом ") + std::to_string(byte);
-    failRun(cp("varmikon: в файле данных ") + name + cp(", строка ") + std::to_string(lineNumber) +
-            cp(", колонка ") + std::to_string(at + 1) + cp(", стоит ") + what +
-            cp("; в файлах данных колонки заполняются только пробелами"));
+    failRun(failure_lines::dataFileControlCharacter(name, lineNumber, static_cast<int>(at + 1),
+                                                    byte));
   }
 }
 

@@ -7,24 +7,26 @@
 #include <cerrno>
 #include <cstring>
 
-#include "codepage/cp866.h"
+#include "failure/failure_lines.h"
 #include "files/data_file_checks.h"
 
 namespace varmikon {
 namespace {
 
 std::string openFailure(const std::string& name, int error,
-                        const std::string& lookedIn = "the working folder") {
-  const std::string file = cp("varmikon: файл данных ") + name;
+                        const std::string& installedFolder = "") {
   switch (error) {
     case ENOENT:
-      return "varmikon: the data file " + name + " is missing from " + lookedIn;
+      if (!installedFolder.empty()) {
+        return failure_lines::dataFileMissingHereAndInstalled(name, installedFolder);
+      }
+      return failure_lines::dataFileMissing(name);
     case EACCES:
-      return file + cp(" нельзя прочитать: нет права на чтение");
+      return failure_lines::dataFileUnreadable(name);
     case ELOOP:
-      return file + cp(" - символическая ссылка, которая ведет по кругу");
+      return failure_lines::dataFileLinkLoop(name);
     default:
-      return file + cp(" не открывается: ") + std::strerror(error);
+      return failure_lines::dataFileNotOpened(name, std::strerror(error));
   }
 }
 
@@ -47,23 +49,21 @@ std::string readAll(int fd, std::string& failureOut, const std::string& name) {
 }  // namespace
 
 OpenedDataFile readDataFile(const std::string& name, const std::string& path,
-                            const std::string& lookedIn) {
+                            const std::string& installedFolder) {
   OpenedDataFile opened;
   // O_NONBLOCK: a FIFO under that name is refused below instead of waiting for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    opened.failure = openFailure(name, errno, lookedIn);
+    opened.failure = openFailure(name, errno, installedFolder);
     return opened;
   }
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
     opened.failure = openFailure(name, errno);
   } else if (S_ISDIR(status.st_mode)) {
-    opened.failure =
-        cp("varmikon: файл данных ") + name + cp(" в рабочей папке - папка, а не файл");
+    opened.failure = failure_lines::dataFileIsFolder(name);
   } else if (!S_ISREG(status.st_mode)) {
-    opened.failure =
-        cp("varmikon: файл данных ") + name + cp(" - не обычный файл (канал или устройство)");
+    opened.failure = failure_lines::dataFileNotRegular(name);
   } else {
     opened.content = readAll(fd, opened.failure, name);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "failure/failure_lines.h"
 #include "failure/run_end.h"
 #include "files/data_file_checks.h"
 #include "files/data_file_opening.h"
@@ -10,17 +11,14 @@ namespace varmikon {
 
 DataFile::DataFile(std::string name, const DataFileLocation& location)
     : name_(std::move(name)) {
-  OpenedDataFile opened = readDataFile(name_, location.path, location.lookedIn);
+  OpenedDataFile opened = readDataFile(name_, location.path, location.installedFolder);
   content_ = std::move(opened.content);
   failure_ = std::move(opened.failure);
 }
 
 std::string DataFile::readLine() {
   if (!failure_.empty()) failRun(failure_);
-  if (nextLine_ >= content_.size()) {
-    failRun("varmikon: the data file " + name_ + " ends after line " + std::to_string(linesRead_) +
-            "; line " + std::to_string(linesRead_ + 1) + " is needed");
-  }
+  if (nextLine_ >= content_.size()) failRun(failure_lines::dataFileEnds(name_, linesRead_));
   const size_t end = std::min(content_.find('\n', nextLine_), content_.size());
   std::string line = content_.substr(nextLine_, end - nextLine_);
   nextLine_ = end + 1;
@@ -41,9 +39,8 @@ void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget>
   try {
     varmikon::readFields(format, line, targets);
   } catch (const FieldError& error) {
-    failRun("varmikon: the data file " + name_ + ", line " + std::to_string(linesRead_) +
-            ", columns " + std::to_string(error.firstColumn()) + "-" +
-            std::to_string(error.lastColumn()) + ": " + error.reason());
+    failRun(failure_lines::dataFileBadField(name_, linesRead_, error.firstColumn(),
+                                            error.lastColumn(), error.reason()));
   }
 }
 

@@ -1,3 +1,4 @@
+#include "codepage/cp866.h"
 #include "files/data_files.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(DataFiles, ReadingPastTheEndEndsTheRunNamingFileAndLine) {
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
     EXPECT_NE(end.message().find("BASE20"), std::string::npos);
-    EXPECT_NE(end.message().find("line 3"), std::string::npos) << end.message();
+    EXPECT_NE(cp866ToUtf8(end.message()).find("строка 3"), std::string::npos) << end.message();
   }
 }
 
@@ -61,7 +62,7 @@ struct AbsentCase {
 
 TEST(DataFiles, EachWayOfNotBeingThereHasItsOwnLineAndNothingIsCreated) {
   const AbsentCase cases[] = {
-      {"missing", [](const TempFolder&) {}, "BASE1 is missing"},
+      {"missing", [](const TempFolder&) {}, "в рабочей папке нет файла данных BASE1"},
       {"a folder", [](const TempFolder& f) { std::filesystem::create_directory(f.file("BASE1")); },
        "BASE1 в рабочей папке - папка"},
       {"a link loop",
@@ -173,7 +174,7 @@ TEST(DataFiles, BadNumericFieldNamesFileLineAndColumns) {
     file.readFields(LineFormat("2X, F2.0, 2X, F2.0"), {FieldTarget(first), FieldTarget(second)});
     FAIL();
   } catch (const RunEnd& end) {
-    EXPECT_NE(end.message().find("BASE2, line 2, columns 7-8"), std::string::npos)
+    EXPECT_NE(cp866ToUtf8(end.message()).find("BASE2, строка 2, колонки 7-8"), std::string::npos)
         << end.message();
   }
   EXPECT_FLOAT_EQ(first, 12.0f);

@@ -31,13 +31,11 @@ std::string installedDataFolder() {
 DataFileLocation locateDataFile(const std::string& workingFolder,
                                 const std::string& installedFolder, const std::string& name) {
   const std::string working = workingFolder + "/" + name;
-  if (installedFolder.empty()) return {working, "the working folder"};
-  const std::string lookedIn = "the working folder and from " + installedFolder;
-  if (standsThere(working)) return {working, lookedIn};
+  if (installedFolder.empty() || standsThere(working)) return {working, ""};
   const std::string installed = installedFolder + "/" + name;
   std::error_code error;
-  if (fs::is_regular_file(installed, error)) return {installed, lookedIn};
-  return {working, lookedIn};
+  if (fs::is_regular_file(installed, error)) return {installed, installedFolder};
+  return {working, installedFolder};
 }
 
 }  // namespace varmikon

@@ -8,7 +8,9 @@ namespace varmikon {
 
 struct DataFileLocation {
   std::string path;      // the file to open
-  std::string lookedIn;  // the places searched, as the error for a missing file names them
+  // The installation's data folder when it was searched too, so that the error for a
+  // missing file names it; empty when there is no installation.
+  std::string installedFolder;
 };
 
 // The data folder of the installation the running program belongs to, found from the

@@ -63,12 +63,14 @@ const LookupCase kLookupCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DataLocation, testing::ValuesIn(kLookupCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST(DataLocationMessage, NamesBothPlacesWhenThereIsAnInstallation) {
+TEST(DataLocationMessage, InstallationNamedOnlyWhenItWasSearched) {
   const TempFolder working;
   const TempFolder installed;
-  EXPECT_EQ(locateDataFile(working.path(), installed.path(), "BASE2").lookedIn,
-            "the working folder and from " + installed.path());
-  EXPECT_EQ(locateDataFile(working.path(), "", "BASE2").lookedIn, "the working folder");
+  EXPECT_EQ(locateDataFile(working.path(), installed.path(), "BASE2").installedFolder,
+            installed.path());
+  EXPECT_EQ(locateDataFile(working.path(), "", "BASE2").installedFolder, "");
+  working.write("BASE2", "here\r\n");
+  EXPECT_EQ(locateDataFile(working.path(), installed.path(), "BASE2").installedFolder, "");
 }
 
 TEST(DataLocationMessage, ProgramInItsBuildTreeHasNoInstallation) {

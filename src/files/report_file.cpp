@@ -38,18 +38,18 @@ void ReportFile::writeLine(std::string_view line) {
 // Each group of lines goes to the file at once, so whatever ends the run, the report
 // holds every line written before.
 void ReportFile::writeText(const std::string& text) {
-  if (fd_ < 0) fail("is closed", EBADF);
+  if (fd_ < 0) fail(failure_lines::ReportStep::UseClosed, EBADF);
   if (!written_) {
     written_ = true;
     // Discards an earlier run's report. Writes append, so a report emptied meanwhile by
     // someone else goes on from its new end instead of after a gap of NUL bytes.
-    if (::ftruncate(fd_, 0) != 0) fail("cannot be replaced", errno);
+    if (::ftruncate(fd_, 0) != 0) fail(failure_lines::ReportStep::Replace, errno);
   }
   size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail("cannot be written", n < 0 ? errno : ENOSPC);
+    if (n <= 0) fail(failure_lines::ReportStep::Write, n < 0 ? errno : ENOSPC);
     done += static_cast<size_t>(n);
   }
 }
@@ -58,11 +58,11 @@ void ReportFile::close() {
   if (fd_ < 0) return;
   const int result = ::close(fd_);
   fd_ = -1;
-  if (result != 0 && errno != EINTR) fail("cannot be closed", errno);
+  if (result != 0 && errno != EINTR) fail(failure_lines::ReportStep::Close, errno);
 }
 
-void ReportFile::fail(const char* what, int error) const {
-  failRun("varmikon: the report file " + path_ + " " + what + ": " + std::strerror(error));
+void ReportFile::fail(failure_lines::ReportStep step, int error) const {
+  failRun(failure_lines::reportFile(path_, step, std::strerror(error)));
 }
 
 }  // namespace varmikon

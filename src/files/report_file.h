@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "failure/failure_lines.h"
 #include "notation/field_value.h"
 #include "notation/line_format.h"
 
@@ -32,7 +33,7 @@ class ReportFile {
 
  private:
   void writeText(const std::string& text);
-  [[noreturn]] void fail(const char* what, int error) const;
+  [[noreturn]] void fail(failure_lines::ReportStep step, int error) const;
 
   std::string path_;
   int fd_ = -1;

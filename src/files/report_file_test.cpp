@@ -1,5 +1,7 @@
 #include "files/report_file.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +88,41 @@ TEST(ReportFile, PathsThatAreNoRegularFileAreRefused) {
     EXPECT_EQ(folder.read("other"), otherBefore) << path.what;
     EXPECT_EQ(folder.exists("other"), !otherBefore.empty()) << path.what;
   }
+}
+
+TEST(ReportFile, ReportThatCannotBeCreatedEndsTheRun) {
+  TempFolder folder;
+  // A folder that does not exist: the report cannot be created, whoever runs the test.
+  try {
+    ReportFile report(folder.file("absent/OUT"));
+    FAIL();
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.status(), 1);
+    EXPECT_NE(cp866ToUtf8(end.message()).find("не удается создать"), std::string::npos)
+        << end.message();
+  }
+}
+
+// A write the system refuses: a file size limit of 4 bytes, with SIGXFSZ ignored so that
+// the write fails with an error instead of ending the test.
+TEST(ReportFile, FailedWriteEndsTheRun) {
+  TempFolder folder;
+  ReportFile report(folder.file("OUT"));
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string message;
+  try {
+    report.writeLine("line");
+  } catch (const RunEnd& end) {
+    message = cp866ToUtf8(end.message());
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_NE(message.find("не удается записать"), std::string::npos) << message;
 }
 
 TEST(ReportFile, AReportHeldByAnotherRunIsRefusedAndLeftAlone) {

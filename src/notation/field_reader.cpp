@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "failure/failure_lines.h"
+
 namespace varmikon {
 namespace {
 
@@ -146,15 +148,15 @@ std::string parseIntegerField(std::string_view field, std::int64_t minimum, std:
     value = 0;
     return {};
   }
-  if (pos == text.size()) return "a sign without digits";
+  if (pos == text.size()) return failure_lines::signWithoutDigits();
   std::int64_t magnitude = 0;
   for (; pos < text.size(); ++pos) {
-    if (!isDigit(text[pos])) return "not a whole number";
+    if (!isDigit(text[pos])) return failure_lines::notAWholeNumber();
     magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > maximum + 1) return "out of range of the whole number";
+    if (magnitude > maximum + 1) return failure_lines::wholeNumberOutOfRange();
   }
   value = negative ? -magnitude : magnitude;
-  if (value < minimum || value > maximum) return "out of range of the whole number";
+  if (value < minimum || value > maximum) return failure_lines::wholeNumberOutOfRange();
   return {};
 }
 
@@ -182,17 +184,17 @@ std::string parseRealField(std::string_view field, int decimals, float& value) {
       break;
     }
   }
-  if (digits == 0) return "not a real number";
+  if (digits == 0) return failure_lines::notANumber();
   long exponent = 0;
   if (pos < text.size()) {
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos])));
     if (c == 'E' || c == 'D') ++pos;
-    else if (c != '+' && c != '-') return "not a real number";
+    else if (c != '+' && c != '-') return failure_lines::notANumber();
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-    if (pos == text.size()) return "an exponent without digits";
+    if (pos == text.size()) return failure_lines::exponentWithoutDigits();
     for (; pos < text.size(); ++pos) {
-      if (!isDigit(text[pos])) return "not a real number";
+      if (!isDigit(text[pos])) return failure_lines::notANumber();
       if (exponent < 100000) exponent = exponent * 10 + (text[pos] - '0');
     }
     if (negative) exponent = -exponent;
@@ -203,7 +205,7 @@ std::string parseRealField(std::string_view field, int decimals, float& value) {
   errno = 0;
   const float parsed = std::strtof(normal.c_str(), nullptr);
   if (!std::isfinite(parsed) || (errno == ERANGE && std::fabs(parsed) > 1.0f)) {
-    return "out of range of a real number";
+    return failure_lines::numberOutOfRange();
   }
   value = parsed;
   return {};

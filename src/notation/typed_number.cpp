@@ -2,12 +2,21 @@
 
 #include <limits>
 
+#include "failure/failure_lines.h"
 #include "notation/field_reader.h"
 
 namespace varmikon {
 namespace {
 
 bool endsValue(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "0,12" or "24,7": the comma stands where a decimal point was meant. A comma followed by
+// a blank, by nothing or by another comma still ends the value.
+bool decimalCommaAfter(std::string_view line, size_t end) {
+  return end + 1 < line.size() && line[end] == ',' && isDigit(line[end + 1]);
+}
 
 // The value's characters, after a repeat count "r*" if one is given; false when the
 // line gives no value (the variable stays as it was).
@@ -24,7 +33,7 @@ bool takeToken(std::string_view line, TypedNumber& result) {
         !parseIntegerField(count, 0, std::numeric_limits<std::int32_t>::max(), repeat).empty() ||
         repeat == 0) {
       result.token = std::string(token);
-      result.reason = "(a bad repeat count)";
+      result.reason = " (" + failure_lines::badRepeatCount() + ")";
       return true;
     }
     token.remove_prefix(star + 1);
@@ -32,6 +41,10 @@ bool takeToken(std::string_view line, TypedNumber& result) {
   result.token = std::string(token);
   if (token.empty()) {
     result.outcome = TypedNumber::Outcome::Unchanged;
+    return false;
+  }
+  if (decimalCommaAfter(line, end)) {
+    result.outcome = TypedNumber::Outcome::DecimalComma;
     return false;
   }
   return true;
@@ -47,16 +60,15 @@ TypedNumber parseTypedWhole(std::string_view line) {
   TypedNumber result;
   if (!takeToken(line, result)) return result;
   if (!result.reason.empty()) {
-    result.reason = "is not a whole number " + result.reason;
+    result.reason = failure_lines::notAWholeNumber() + result.reason;
     return result;
   }
   std::int64_t value = 0;
   const std::string why = parseIntegerField(result.token, std::numeric_limits<std::int32_t>::min(),
                                             std::numeric_limits<std::int32_t>::max(), value);
   if (!why.empty()) {
-    result.reason = why.find("range") != std::string::npos
-                        ? "is out of the range of a 32-bit whole number"
-                        : "is not a whole number";
+    const bool outOfRange = why == failure_lines::wholeNumberOutOfRange();
+    result.reason = outOfRange ? why : failure_lines::notAWholeNumber();
     return result;
   }
   result.outcome = TypedNumber::Outcome::Value;
@@ -68,15 +80,13 @@ TypedNumber parseTypedReal(std::string_view line) {
   TypedNumber result;
   if (!takeToken(line, result)) return result;
   if (!result.reason.empty()) {
-    result.reason = "is not a real number " + result.reason;
+    result.reason = failure_lines::notANumber() + result.reason;
     return result;
   }
   float value = 0;
   const std::string why = parseRealField(result.token, 0, value);
   if (!why.empty()) {
-    result.reason = why.find("range") != std::string::npos
-                        ? "is out of the range of a 32-bit real number"
-                        : "is not a real number";
+    result.reason = why == failure_lines::numberOutOfRange() ? why : failure_lines::notANumber();
     return result;
   }
   result.outcome = TypedNumber::Outcome::Value;

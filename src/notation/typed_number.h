@@ -8,7 +8,8 @@
 namespace varmikon {
 
 struct TypedNumber {
-  enum class Outcome { Value, Unchanged, Invalid };
+  // DecimalComma: a value followed by a comma and a digit, "0,12", which would read as 0.
+  enum class Outcome { Value, Unchanged, DecimalComma, Invalid };
   Outcome outcome = Outcome::Invalid;
   std::int32_t whole = 0;
   float real = 0;
@@ -18,6 +19,7 @@ struct TypedNumber {
 
 // Reads the value of a line holding at least one character other than blank or tab.
 // A lone comma, or a slash before any digit, leaves the variable unchanged; "r*c" reads c.
+// A value directly followed by a comma and a digit is taken for a decimal comma and not read.
 TypedNumber parseTypedWhole(std::string_view line);
 TypedNumber parseTypedReal(std::string_view line);
 

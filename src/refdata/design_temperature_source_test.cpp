@@ -13,9 +13,7 @@
 #include "control/testing/process_run.h"
 #include "files/data_files.h"
 #include "files/testing/temp_folder.h"
-#include "screen/console.h"
-#include "terminal/testing/fake_terminal.h"
-#include "refdata/region.h"
+#include "refdata/region_loader.h"
 #include "refdata/testing/loader_fixture.h"
 
 namespace varmikon {
@@ -117,11 +115,9 @@ std::vector<std::string> disagreements(const std::vector<Region>& regions,
 std::vector<Region> shippedRegions() {
   const TempFolder folder;
   copyShippedData(folder.path());
-  FakeTerminal terminal{{""}};
-  Console console{terminal};
   DataFiles files{folder.path()};
   RegionTable table;
-  loadRegions(table, console, files);
+  loadRegions(table, files);
   std::vector<Region> regions;
   for (int n = 1; n <= RegionTable::kCount; ++n) regions.push_back(table.at(n));
   return regions;

@@ -6,9 +6,6 @@
 
 namespace varmikon {
 
-class Console;
-class DataFiles;
-
 struct Material {
   std::string name = std::string(37, ' ');
   float density = 0;        // kg/m³
@@ -33,8 +30,5 @@ class MaterialTable {
   std::array<std::string, 3> captions_{std::string(80, ' '), std::string(80, ' '),
                                        std::string(80, ' ')};
 };
-
-// Reads BASE3 afresh into the table and shows the materials list in four pages.
-void loadMaterials(MaterialTable& table, Console& console, DataFiles& files);
 
 }  // namespace varmikon

@@ -1,7 +1,4 @@
-#include "screen/console.h"
-#include "files/data_files.h"
-#include "refdata/material.h"
-#include "refdata/material_list.h"
+#include "refdata/material_loader.h"
 
 namespace varmikon {
 namespace {
@@ -46,18 +43,13 @@ void readGroup(DataFile& file, const FileGroup& group, MaterialTable& table) {
   }
 }
 
-void readMaterialFile(MaterialTable& table, DataFiles& files) {
+}  // namespace
+
+void loadMaterials(MaterialTable& table, DataFiles& files) {
   DataFile& file = files.open("BASE3");
   for (int i = 0; i < kHeadLines; ++i) file.readLine();
   for (const FileGroup& group : kGroups) readGroup(file, group, table);
   files.close();
-}
-
-}  // namespace
-
-void loadMaterials(MaterialTable& table, Console& console, DataFiles& files) {
-  readMaterialFile(table, files);
-  showMaterialList(table, console);
 }
 
 }  // namespace varmikon

@@ -9,7 +9,7 @@
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
-#include "refdata/material.h"
+#include "refdata/material_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
 
@@ -17,11 +17,6 @@ namespace varmikon {
 namespace {
 
 constexpr int kLines = 70;
-const std::string kBrowseMessage =
-    std::string(9, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ ПРОСМОТРА СПИСКА НАЖМИТЕ \"ENTER\"";  // 57
-const std::string kWorkMessage =
-    std::string(17, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\"";  // 55
-const std::string kBlankRow(80, ' ');
 
 std::string materialName(int number) { return "Материал " + std::to_string(number); }
 
@@ -84,15 +79,11 @@ class MaterialLoaderTest : public LoaderFixture {
 
   std::string& rowLine(int number) { return lines.at(rowIndex.at(static_cast<size_t>(number))); }
   std::string& captionLine(int group) { return lines.at(captionIndex.at(group - 2)); }
-  void runLoader(Console& shown, DataFiles& read) override { loadMaterials(table, shown, read); }
-  // A load with one answer for each of its four pauses.
+  void runLoader(Console&, DataFiles& read) override { loadMaterials(table, read); }
   void loadAgain() {
-    FakeTerminal answers({"", "", "", ""});
-    Console fresh(answers);
     folder.write("BASE3", crlfFile(lines));
-    loadMaterials(table, fresh, files);
+    loadMaterials(table, files);
   }
-  const Screen& page(size_t number) const { return terminal.screensAtReads.at(number - 1); }
 
   std::vector<size_t> rowIndex = std::vector<size_t>(42);
   std::vector<size_t> captionIndex = std::vector<size_t>(3);
@@ -163,7 +154,7 @@ TEST_F(MaterialLoaderTest, CaptionIsPaddedOrCutTo80) {
   load();
   EXPECT_EQ(table.caption(2), stored(" Коротко", 80));
   EXPECT_EQ(table.caption(3), long90.substr(0, 80));
-  EXPECT_EQ(table.caption(4), kBlankRow);
+  EXPECT_EQ(table.caption(4), std::string(80, ' '));
 }
 
 struct ColumnsCase {
@@ -233,25 +224,22 @@ TEST_F(MaterialLoaderTest, NarrowRowInTheWideRowsReadsTheSameWhenItsGapsAreBlank
   expectNarrowValues(table.at(40), 40);
 }
 
-TEST_F(MaterialLoaderTest, MissingFileEndsTheRunBeforeTheList) {
+TEST_F(MaterialLoaderTest, MissingFileEndsTheRun) {
   DataFiles empty(folder.path());
   try {
-    loadMaterials(table, console, empty);
+    loadMaterials(table, empty);
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
     EXPECT_NE(end.message().find("BASE3"), std::string::npos) << end.message();
   }
-  EXPECT_TRUE(terminal.screensAtReads.empty());
 }
 
 TEST_F(MaterialLoaderTest, FileOf69LinesEndsTheRunNamingLine70) {
   lines.pop_back();
   const std::string message = failedLoad();
   EXPECT_NE(message.find("BASE3"), std::string::npos) << message;
-  EXPECT_NE(message.find("line 70"), std::string::npos) << message;
-  EXPECT_TRUE(terminal.screensAtReads.empty());
-  EXPECT_EQ(rowUtf8(console.screen(), 3), kBlankRow);
+  EXPECT_NE(message.find("строка 70"), std::string::npos) << message;
 }
 
 struct BadFieldCase {
@@ -263,11 +251,11 @@ struct BadFieldCase {
 
 TEST_F(MaterialLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
   const BadFieldCase cases[] = {
-      {1, 44, "12a4", "BASE3, line 12, columns 44-47"},
-      {10, 52, "o.81", "BASE3, line 25, columns 52-55"},
-      {27, 66, "1-.23", "BASE3, line 46, columns 66-70"},
-      {39, 74, "2.9.1", "BASE3, line 65, columns 74-78"},
-      {41, 58, "2x1.00", "BASE3, line 70, columns 58-63"},
+      {1, 44, "12a4", "BASE3, строка 12, колонки 44-47"},
+      {10, 52, "o.81", "BASE3, строка 25, колонки 52-55"},
+      {27, 66, "1-.23", "BASE3, строка 46, колонки 66-70"},
+      {39, 74, "2.9.1", "BASE3, строка 65, колонки 74-78"},
+      {41, 58, "2x1.00", "BASE3, строка 70, колонки 58-63"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
@@ -278,107 +266,15 @@ TEST_F(MaterialLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns
     rowLine(c.row) = good;
     files.close();
   }
-  EXPECT_TRUE(terminal.screensAtReads.empty());
-}
-
-// A row of the list as the screen shows it: the name from column 10, the density in
-// columns 49-53 and its unit.
-std::string listRow(int n) {
-  return std::string(9, ' ') + cp866ToUtf8(stored(materialName(n), 37)) + "  " +
-         std::to_string(1000 + n) + ". кг/м.куб" + std::string(18, ' ');
-}
-
-void expectRows(const Screen& screen, int firstScreenRow, int firstRow, int lastRow) {
-  for (int n = firstRow; n <= lastRow; ++n) {
-    EXPECT_EQ(rowUtf8(screen, firstScreenRow + n - firstRow), listRow(n)) << "row " << n;
-  }
-}
-
-// A caption line as the screen shows it: characters 2 to 80 in columns 1 to 79.
-std::string shownCaption(const std::string& lineUtf8) {
-  return cp866ToUtf8(stored(lineUtf8, 80).substr(1)) + " ";
-}
-
-TEST_F(MaterialLoaderTest, FirstPageHasTheTitleAndRows1To9WithoutCaption) {
-  load();
-  const Screen& screen = page(1);
-  EXPECT_EQ(rowUtf8(screen, 1), kBlankRow);
-  EXPECT_EQ(rowUtf8(screen, 2), kBlankRow);
-  EXPECT_EQ(rowUtf8(screen, 3),
-            "   ПЕРЕЧЕНЬ МАТЕРИАЛОВ , ХАРАКТЕРИСТИКИ КОТОРЫХ ВВЕДЕНЫ В БАЗУ ДАННЫХ" +
-                std::string(11, ' '));
-  EXPECT_EQ(rowUtf8(screen, 4), kBlankRow);
-  expectRows(screen, 5, 1, 9);
-  EXPECT_EQ(rowUtf8(screen, 14), kBlankRow);
-  EXPECT_EQ(rowUtf8(screen, 15), kBlankRow);
-  EXPECT_EQ(rowUtf8(screen, 16), kBrowseMessage + std::string(23, ' '));
-  EXPECT_EQ(screen.cursorRow(), 17);
-}
-
-struct PageCase {
-  size_t page;
-  int group;
-  int captionRow;  // the page scrolls, so its pause message stands on row 24
-  int firstRow;
-  int lastRow;
-};
-
-TEST_F(MaterialLoaderTest, LaterPagesShowTheirCaptionFromItsSecondCharacter) {
-  const std::string lettered = "ЖПодпись группы 3:";  // its first character is not shown
-  captionLine(3) = FixedLine().at(1, lettered);
-  load();
-  const PageCase cases[] = {{2, 2, 11, 10, 19}, {3, 3, 13, 20, 27}, {4, 4, 6, 28, 41}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.page);
-    const Screen& screen = page(c.page);
-    EXPECT_EQ(rowUtf8(screen, c.captionRow),
-              shownCaption(c.group == 3 ? lettered : captionText(c.group)));
-    expectRows(screen, c.captionRow + 1, c.firstRow, c.lastRow);
-    for (int row = c.captionRow + 2 + c.lastRow - c.firstRow; row <= 23; ++row) {
-      EXPECT_EQ(rowUtf8(screen, row), kBlankRow) << row;
-    }
-    EXPECT_EQ(rowUtf8(screen, 24),
-              c.page < 4 ? kBrowseMessage + std::string(23, ' ')
-                         : kWorkMessage + std::string(25, ' '));
-    EXPECT_EQ(screen.cursorRow(), 25);
-  }
-  EXPECT_EQ(terminal.screensAtReads.size(), 4u);
-}
-
-TEST_F(MaterialLoaderTest, DensityIsListedInFiveColumnsWithItsPointAndUnit) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1800", " 1800. кг/м.куб"}, {"600.", "  600. кг/м.куб"}, {"  75", "   75. кг/м.куб"}};
-  for (const auto& [written, shown] : cases) {
-    SCOPED_TRACE(written);
-    rowLine(1) = FixedLine(narrowRow(1)).at(44, written);
-    FakeTerminal answers({"", "", "", ""});
-    Console fresh(answers);
-    folder.write("BASE3", crlfFile(lines));
-    loadMaterials(table, fresh, files);
-    EXPECT_EQ(rowUtf8(answers.screensAtReads.at(0), 5, 48, 62), shown);
-  }
-}
-
-TEST_F(MaterialLoaderTest, PauseMessagesHave57And55Characters) {
-  EXPECT_EQ(cp(kBrowseMessage).size(), 57u);
-  EXPECT_EQ(cp(kWorkMessage).size(), 55u);
-  load();
-  EXPECT_EQ(rowUtf8(page(1), 16, 1, 57), kBrowseMessage);
-  EXPECT_EQ(rowUtf8(page(4), 24, 1, 55), kWorkMessage);
 }
 
 TEST_F(MaterialLoaderTest, SecondCallReadsTheChangedFileAfresh) {
   load();
-  console.clearScreen();
   rowLine(1) = FixedLine(narrowRow(1)).at(4, "Новый материал");
   captionLine(2) = FixedLine().at(1, " Новая подпись");
   load();
   EXPECT_EQ(table.at(1).name, stored("Новый материал", 37));
   EXPECT_EQ(table.caption(2), stored(" Новая подпись", 80));
-  ASSERT_EQ(terminal.screensAtReads.size(), 8u);
-  // The last pause left the line open, so the second list starts a row lower.
-  EXPECT_EQ(rowUtf8(page(5), 6, 10, 23), "Новый материал");
-  EXPECT_EQ(rowUtf8(page(6), 11, 1, 14), "Новая подпись ");
 }
 
 }  // namespace

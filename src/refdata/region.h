@@ -7,18 +7,15 @@
 
 namespace varmikon {
 
-class Console;
-class DataFiles;
-
 struct Region {
   std::string name = std::string(21, ' ');
-  float outdoorValue1 = 0;      // absolute minimum temperature, °C
-  float outdoorValue2 = 0;      // temperature of the coldest day, °C
-  float designOutdoorTemp = 0;  // coldest five-day period, °C (TN)
-  float heatingPeriodTemp = 0;  // mean temperature of the heating period, °C (TOT)
-  std::int32_t heatingPeriodDays = 0;  // length of the heating period, days (ZOT)
-  std::int16_t humidityZone = 0;       // 1 humid, 2 normal, 3 dry
-  std::int16_t extraCode = 0;          // construction-climate region digit
+  float absoluteMinimumTemp = 0;  // °C, only carried into the report
+  float coldestDayTemp = 0;       // mean of the coldest day, °C, only carried into the report
+  float designOutdoorTemp = 0;    // coldest five-day period, °C (TN)
+  float heatingPeriodTemp = 0;    // mean temperature of the heating period, °C (TOT)
+  std::int32_t heatingPeriodDays = 0;          // length of the heating period, days (ZOT)
+  std::int16_t humidityZone = 0;               // 1 humid, 2 normal, 3 dry
+  std::int16_t constructionClimateRegion = 0;  // the digit of the region; no stage uses it
 };
 
 // The 45 regions, numbered from 1 in file order; the student chooses by that number.
@@ -31,8 +28,5 @@ class RegionTable {
  private:
   std::array<Region, kCount> records_{};
 };
-
-// Reads BASE1 afresh into the table and shows the list of cities with its pause.
-void loadRegions(RegionTable& table, Console& console, DataFiles& files);
 
 }  // namespace varmikon

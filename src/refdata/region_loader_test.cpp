@@ -9,7 +9,7 @@
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
-#include "refdata/region.h"
+#include "refdata/region_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
 
@@ -17,8 +17,6 @@ namespace varmikon {
 namespace {
 
 constexpr int kHeadingLines = 15;
-const std::string kMessage =
-    std::string(18, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\" ";  // 57 characters
 
 std::string cityName(int number) { return "Город " + std::to_string(number); }
 
@@ -50,8 +48,7 @@ class RegionLoaderTest : public LoaderFixture {
   }
 
   std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
-  void runLoader(Console& shown, DataFiles& read) override { loadRegions(table, shown, read); }
-  const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
+  void runLoader(Console&, DataFiles& read) override { loadRegions(table, read); }
 
   RegionTable table;
 };
@@ -62,13 +59,13 @@ TEST_F(RegionLoaderTest, EveryRegionGetsTheValuesOfItsColumns) {
     const Region& region = table.at(n);
     SCOPED_TRACE(n);
     EXPECT_EQ(region.name, stored(cityName(n), 21));
-    EXPECT_FLOAT_EQ(region.outdoorValue1, static_cast<float>(-(10 + n)));
-    EXPECT_FLOAT_EQ(region.outdoorValue2, static_cast<float>(-n));
+    EXPECT_FLOAT_EQ(region.absoluteMinimumTemp, static_cast<float>(-(10 + n)));
+    EXPECT_FLOAT_EQ(region.coldestDayTemp, static_cast<float>(-n));
     EXPECT_FLOAT_EQ(region.designOutdoorTemp, static_cast<float>(n - 50));
     EXPECT_FLOAT_EQ(region.heatingPeriodTemp, -static_cast<float>(n) / 10);
     EXPECT_EQ(region.heatingPeriodDays, 100 + n);
     EXPECT_EQ(region.humidityZone, n % 3 + 1);
-    EXPECT_EQ(region.extraCode, n % 4 + 1);
+    EXPECT_EQ(region.constructionClimateRegion, n % 4 + 1);
   }
 }
 
@@ -104,10 +101,8 @@ TEST_F(RegionLoaderTest, HeatingPeriodTemperatureWithAndWithoutItsPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     dataLine(2) = FixedLine(regionLine(2)).at(50, "     ").at(c.column, c.text);
-    FakeTerminal terminal1({""});
-    Console console1(terminal1);
     folder.write("BASE1", crlfFile(lines));
-    loadRegions(table, console1, files);
+    loadRegions(table, files);
     EXPECT_FLOAT_EQ(table.at(2).heatingPeriodTemp, c.expected);
     EXPECT_EQ(table.at(2).heatingPeriodDays, 102);  // the next field is untouched
   }
@@ -123,10 +118,10 @@ TEST_F(RegionLoaderTest, ShortAndEmptyLinesReadTheMissingFieldsAsZero) {
   EXPECT_FLOAT_EQ(cut.heatingPeriodTemp, 0.0f);
   EXPECT_EQ(cut.heatingPeriodDays, 0);
   EXPECT_EQ(cut.humidityZone, 0);
-  EXPECT_EQ(cut.extraCode, 0);
+  EXPECT_EQ(cut.constructionClimateRegion, 0);
   const Region& empty = table.at(2);
   EXPECT_EQ(empty.name, std::string(21, ' '));
-  EXPECT_FLOAT_EQ(empty.outdoorValue1, 0.0f);
+  EXPECT_FLOAT_EQ(empty.absoluteMinimumTemp, 0.0f);
   EXPECT_EQ(empty.heatingPeriodDays, 0);
   EXPECT_EQ(table.at(3).heatingPeriodDays, 103);
 }
@@ -138,26 +133,22 @@ TEST_F(RegionLoaderTest, ValuesOutsideTheirRangesAreStoredUnchanged) {
   EXPECT_EQ(table.at(4).humidityZone, 7);
 }
 
-TEST_F(RegionLoaderTest, MissingFileEndsTheRunBeforeTheList) {
+TEST_F(RegionLoaderTest, MissingFileEndsTheRun) {
   DataFiles empty(folder.path());
   try {
-    loadRegions(table, console, empty);
+    loadRegions(table, empty);
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
     EXPECT_NE(end.message().find("BASE1"), std::string::npos) << end.message();
   }
-  EXPECT_TRUE(terminal.screensAtReads.empty());
-  EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
 }
 
 TEST_F(RegionLoaderTest, FileOf59LinesEndsTheRunNamingLine60) {
   lines.pop_back();
   const std::string message = failedLoad();
   EXPECT_NE(message.find("BASE1"), std::string::npos) << message;
-  EXPECT_NE(message.find("line 60"), std::string::npos) << message;
-  EXPECT_TRUE(terminal.screensAtReads.empty());
-  EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
+  EXPECT_NE(message.find("строка 60"), std::string::npos) << message;
 }
 
 struct BadFieldCase {
@@ -168,9 +159,9 @@ struct BadFieldCase {
 
 TEST_F(RegionLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
   const BadFieldCase cases[] = {
-      {33, "-3x", "BASE1, line 22, columns 33-35"}, {45, "--2", "BASE1, line 22, columns 45-47"},
-      {50, "-2.1.", "BASE1, line 22, columns 50-54"}, {57, "1O6", "BASE1, line 22, columns 57-59"},
-      {67, "A", "BASE1, line 22, columns 67-67"},   {74, "*", "BASE1, line 22, columns 74-74"},
+      {33, "-3x", "BASE1, строка 22, колонки 33-35"}, {45, "--2", "BASE1, строка 22, колонки 45-47"},
+      {50, "-2.1.", "BASE1, строка 22, колонки 50-54"}, {57, "1O6", "BASE1, строка 22, колонки 57-59"},
+      {67, "A", "BASE1, строка 22, колонки 67-67"},   {74, "*", "BASE1, строка 22, колонки 74-74"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
@@ -179,57 +170,15 @@ TEST_F(RegionLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) 
     EXPECT_NE(message.find(c.named), std::string::npos) << message;
     files.close();
   }
-  EXPECT_TRUE(terminal.screensAtReads.empty());
-}
-
-TEST_F(RegionLoaderTest, ListShowsFifteenLinesOfThreeAlignedNames) {
-  dataLine(2) = FixedLine(regionLine(2)).at(3, "Петропавловск-Камчат.");
-  load();
-  const Screen& screen = listScreen();
-  EXPECT_EQ(rowUtf8(screen, 1), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 2), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 3),
-            "   ПЕРЕЧЕНЬ РАЙОНОВ СТРОИТЕЛЬСТВА , ПАРАМЕТРЫ КОТОРЫХ ВВЕДЕНЫ В БАЗУ ДАННЫХ     ");
-  EXPECT_EQ(rowUtf8(screen, 4), std::string(80, ' '));
-  for (int k = 1; k <= 15; ++k) {
-    SCOPED_TRACE(k);
-    const int row = 4 + k;
-    EXPECT_EQ(rowUtf8(screen, row, 1, 4), "    ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 5, 25)), table.at(3 * k - 2).name);
-    EXPECT_EQ(rowUtf8(screen, row, 26, 30), "     ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 31, 51)), table.at(3 * k - 1).name);
-    EXPECT_EQ(rowUtf8(screen, row, 52, 56), "     ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 57, 77)), table.at(3 * k).name);
-    EXPECT_EQ(rowUtf8(screen, row, 78, 80), "   ");
-  }
-  EXPECT_EQ(rowUtf8(screen, 5, 31, 51), "Петропавловск-Камчат.");
-  EXPECT_EQ(rowUtf8(screen, 19, 57, 77), "Город 45             ");
-  for (int row = 20; row <= 22; ++row) EXPECT_EQ(rowUtf8(screen, row), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 23), kMessage + std::string(23, ' '));
-  EXPECT_EQ(screen.cursorRow(), 24);
-  EXPECT_EQ(screen.cursorColumn(), 1);
-}
-
-TEST_F(RegionLoaderTest, PauseMessageIs57CharactersWrittenOverTheRow) {
-  console.setTextPosition(23, 1);
-  console.putText(std::string(80, 'x'));
-  console.setTextPosition(1, 1);
-  load();
-  EXPECT_EQ(rowUtf8(listScreen(), 23), kMessage + std::string(23, 'x'));
-  EXPECT_EQ(cp(kMessage).size(), 57u);
 }
 
 TEST_F(RegionLoaderTest, SecondCallReadsTheChangedFileAfresh) {
   load();
-  console.clearScreen();
   dataLine(1) = FixedLine(regionLine(1)).at(3, "Новый город          ");
   dataLine(45) = FixedLine(regionLine(45)).endingAt(59, "300");
   load();
   EXPECT_EQ(table.at(1).name, stored("Новый город", 21));
   EXPECT_EQ(table.at(45).heatingPeriodDays, 300);
-  EXPECT_EQ(rowUtf8(listScreen(0), 5, 5, 25), "Город 1              ");
-  // The first pause left the line open, so the second list starts a row lower.
-  EXPECT_EQ(rowUtf8(listScreen(1), 6, 5, 25), "Новый город          ");
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 
 namespace varmikon {
 
-class Console;
-class DataFiles;
-
 struct Room {
   std::string code = std::string(12, ' ');
   std::string name = std::string(37, ' ');
@@ -34,8 +31,5 @@ class RoomTable {
 // Group of the normative temperature difference and of the economic tables:
 // 1 for rooms 1 to 8, 2 for rooms 9 to 15, 3 for rooms 16 to 28.
 inline int roomGroupOf(int roomNumber) { return roomNumber <= 8 ? 1 : roomNumber <= 15 ? 2 : 3; }
-
-// Reads BASE2 afresh into the table and shows the list of rooms with its pause.
-void loadRooms(RoomTable& table, Console& console, DataFiles& files);
 
 }  // namespace varmikon

@@ -9,7 +9,7 @@
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
-#include "refdata/room.h"
+#include "refdata/room_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
 
@@ -17,8 +17,6 @@ namespace varmikon {
 namespace {
 
 constexpr int kHeadingLines = 9;
-const std::string kMessage =
-    std::string(18, ' ') + "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\" ";  // 57 characters
 
 std::string roomName(int number) { return "Помещение " + std::to_string(number); }
 std::string roomCode(int number) { return "КОД-" + std::to_string(number); }
@@ -44,8 +42,7 @@ class RoomLoaderTest : public LoaderFixture {
   }
 
   std::string& dataLine(int number) { return lines.at(kHeadingLines + number - 1); }
-  void runLoader(Console& shown, DataFiles& read) override { loadRooms(table, shown, read); }
-  const Screen& listScreen(size_t call = 0) const { return terminal.screensAtReads.at(call); }
+  void runLoader(Console&, DataFiles& read) override { loadRooms(table, read); }
 
   RoomTable table;
 };
@@ -93,10 +90,8 @@ TEST_F(RoomLoaderTest, LineEndingBeforeColumn90GivesVapourPressureZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
     dataLine(2) = roomLine(2).substr(0, c.length);
-    FakeTerminal terminal1({""});
-    Console console1(terminal1);
     folder.write("BASE2", crlfFile(lines));
-    loadRooms(table, console1, files);
+    loadRooms(table, files);
     EXPECT_EQ(table.at(2).humidityRegime, c.regime);
     EXPECT_FLOAT_EQ(table.at(2).vapourPressure, c.vapourPressure);
     EXPECT_FLOAT_EQ(table.at(2).indoorTemp, 12.0f);
@@ -118,34 +113,29 @@ TEST_F(RoomLoaderTest, WholeNumbersWithAndWithoutTheirPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.temp);
     dataLine(3) = FixedLine(roomLine(3)).at(57, c.temp).at(90, c.pressure);
-    FakeTerminal terminal1({""});
-    Console console1(terminal1);
     folder.write("BASE2", crlfFile(lines));
-    loadRooms(table, console1, files);
+    loadRooms(table, files);
     EXPECT_FLOAT_EQ(table.at(3).indoorTemp, c.expectedTemp);
     EXPECT_FLOAT_EQ(table.at(3).vapourPressure, c.expectedPressure);
   }
 }
 
-TEST_F(RoomLoaderTest, MissingFileEndsTheRunBeforeTheList) {
+TEST_F(RoomLoaderTest, MissingFileEndsTheRun) {
   DataFiles empty(folder.path());
   try {
-    loadRooms(table, console, empty);
+    loadRooms(table, empty);
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
     EXPECT_NE(end.message().find("BASE2"), std::string::npos) << end.message();
   }
-  EXPECT_TRUE(terminal.screensAtReads.empty());
 }
 
 TEST_F(RoomLoaderTest, FileOf36LinesEndsTheRunNamingLine37) {
   lines.pop_back();
   const std::string message = failedLoad();
   EXPECT_NE(message.find("BASE2"), std::string::npos) << message;
-  EXPECT_NE(message.find("line 37"), std::string::npos) << message;
-  EXPECT_TRUE(terminal.screensAtReads.empty());
-  EXPECT_EQ(rowUtf8(console.screen(), 3), std::string(80, ' '));
+  EXPECT_NE(message.find("строка 37"), std::string::npos) << message;
 }
 
 struct BadFieldCase {
@@ -156,8 +146,8 @@ struct BadFieldCase {
 
 TEST_F(RoomLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
   const BadFieldCase cases[] = {
-      {57, "2O.", "BASE2, line 14, columns 57-59"}, {64, "5%", "BASE2, line 14, columns 64-66"},
-      {74, "Н", "BASE2, line 14, columns 74-74"},   {90, "12a5", "BASE2, line 14, columns 90-93"},
+      {57, "2O.", "BASE2, строка 14, колонки 57-59"}, {64, "5%", "BASE2, строка 14, колонки 64-66"},
+      {74, "Н", "BASE2, строка 14, колонки 74-74"},   {90, "12a5", "BASE2, строка 14, колонки 90-93"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
@@ -166,57 +156,15 @@ TEST_F(RoomLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
     EXPECT_NE(message.find(c.named), std::string::npos) << message;
     files.close();
   }
-  EXPECT_TRUE(terminal.screensAtReads.empty());
-}
-
-TEST_F(RoomLoaderTest, ListShowsFourteenLinesOfTwoAlignedNames) {
-  dataLine(1) = FixedLine(roomLine(1)).at(17, "Зал" + std::string(34, ' '));
-  dataLine(4) = FixedLine(roomLine(4)).at(17, "Торговый зал непродовольственного маг");
-  load();
-  const Screen& screen = listScreen();
-  EXPECT_EQ(rowUtf8(screen, 1), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 2), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 3),
-            "     ПЕРЕЧЕНЬ ПОМЕЩЕНИЙ , ПАРАМЕТРЫ КОТОРЫХ ВВЕДЕНЫ В БАЗУ ДАННЫХ" +
-                std::string(15, ' '));
-  EXPECT_EQ(rowUtf8(screen, 4), std::string(80, ' '));
-  for (int k = 1; k <= 14; ++k) {
-    SCOPED_TRACE(k);
-    const int row = 4 + k;
-    EXPECT_EQ(rowUtf8(screen, row, 1, 2), "  ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 3, 39)), table.at(2 * k - 1).name);
-    EXPECT_EQ(rowUtf8(screen, row, 40, 42), "   ");
-    EXPECT_EQ(cp(rowUtf8(screen, row, 43, 79)), table.at(2 * k).name);
-    EXPECT_EQ(rowUtf8(screen, row, 80, 80), " ");
-  }
-  EXPECT_EQ(rowUtf8(screen, 5, 3, 42), "Зал" + std::string(37, ' '));
-  EXPECT_EQ(rowUtf8(screen, 6, 43, 79), "Торговый зал непродовольственного маг");
-  EXPECT_EQ(rowUtf8(screen, 18, 43, 79), "Помещение 28" + std::string(25, ' '));
-  for (int row = 19; row <= 21; ++row) EXPECT_EQ(rowUtf8(screen, row), std::string(80, ' '));
-  EXPECT_EQ(rowUtf8(screen, 22), kMessage + std::string(23, ' '));
-  EXPECT_EQ(screen.cursorRow(), 23);
-  EXPECT_EQ(screen.cursorColumn(), 1);
-}
-
-TEST_F(RoomLoaderTest, PauseMessageIs57CharactersWrittenOverTheRow) {
-  console.setTextPosition(22, 1);
-  console.putText(std::string(80, 'x'));
-  console.setTextPosition(1, 1);
-  load();
-  EXPECT_EQ(rowUtf8(listScreen(), 22), kMessage + std::string(23, 'x'));
 }
 
 TEST_F(RoomLoaderTest, SecondCallReadsTheChangedFileAfresh) {
   load();
-  console.clearScreen();
   dataLine(2) = FixedLine(roomLine(2)).at(17, "Кухня               ");
   dataLine(28) = FixedLine(roomLine(28)).endingAt(93, "1454");
   load();
   EXPECT_EQ(table.at(2).name, stored("Кухня", 37));
   EXPECT_FLOAT_EQ(table.at(28).vapourPressure, 1454.0f);
-  EXPECT_EQ(rowUtf8(listScreen(0), 5, 43, 54), "Помещение 2 ");
-  // The first pause left the line open, so the second list starts a row lower.
-  EXPECT_EQ(rowUtf8(listScreen(1), 6, 43, 54), "Кухня       ");
 }
 
 }  // namespace

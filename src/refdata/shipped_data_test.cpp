@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "screen/console.h"
 #include "codepage/cp866.h"
 #include "files/data_files.h"
 #include "notation/field_writer.h"
-#include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
-#include "refdata/material.h"
-#include "refdata/region.h"
-#include "refdata/room.h"
+#include "refdata/material_loader.h"
+#include "refdata/region_loader.h"
+#include "refdata/room_loader.h"
 
 namespace varmikon {
 namespace {
@@ -92,9 +90,9 @@ class ShippedDataTest : public testing::Test {
  protected:
   ShippedDataTest() {
     copyShippedData(folder.path());
-    loadRegions(regions, console, files);
-    loadRooms(rooms, console, files);
-    loadMaterials(materials, console, files);
+    loadRegions(regions, files);
+    loadRooms(rooms, files);
+    loadMaterials(materials, files);
   }
 
   // The lines of a template as the report copies them.
@@ -127,8 +125,6 @@ class ShippedDataTest : public testing::Test {
   }
 
   TempFolder folder;
-  FakeTerminal terminal{{"", "", "", "", "", ""}};
-  Console console{terminal};
   DataFiles files{folder.path()};
   RegionTable regions;
   RoomTable rooms;
@@ -136,7 +132,6 @@ class ShippedDataTest : public testing::Test {
 };
 
 TEST_F(ShippedDataTest, AllSixFilesLoad) {
-  EXPECT_EQ(terminal.answersLeft(), 0u);
   EXPECT_EQ(templateLines(kRegionTemplate).size(), 16u);
   EXPECT_EQ(templateLines(kRoomTemplate).size(), 11u);
   EXPECT_EQ(templateLines(kMaterialTemplate).size(), 8u);
@@ -185,7 +180,7 @@ TEST_F(ShippedDataTest, TemplateFramesLineUpWithTheReportRows) {
     const Region& r = regions.at(n);
     expectRowBars(kRegionTemplate,
                 formatLines(kRegionRow, std::vector<FieldValue>{
-                                            r.name, r.outdoorValue1, r.outdoorValue2,
+                                            r.name, r.absoluteMinimumTemp, r.coldestDayTemp,
                                             r.designOutdoorTemp, r.heatingPeriodTemp,
                                             r.heatingPeriodDays, r.humidityZone})
                     .at(0));

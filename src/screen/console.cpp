@@ -15,6 +15,10 @@ const LineFormat kChangeBox(R"(/, /, 17X, "┌───────────�
   /, 17X, "│  ЕСЛИ ДА -  ВВЕДИТЕ 1, ЕСЛИ НЕТ - ВВЕДИТЕ 0  │",
   /, 17X, "└──────────────────────────────────────────────┘", /, /)");
 
+// The refusals of a value written with a decimal comma: "0,12" would read as 0, "24,7" as 24.
+const LineFormat kFractionWithComma(R"(10X, "*!* ДРОБНУЮ ЧАСТЬ ОТДЕЛЯЙТЕ ТОЧКОЙ: 0.12")");
+const LineFormat kWholeWithComma(R"(10X, "*!* ЗДЕСЬ НУЖНО ЦЕЛОЕ ЧИСЛО, БЕЗ ДРОБНОЙ ЧАСТИ")");
+
 constexpr unsigned char kFormFeed = 0x0C;
 
 std::string trimmedRight(std::string_view text, std::string_view blanks) {
@@ -95,35 +99,40 @@ void Console::startInput() {
   if (lineOpen_) screen_.newLine();
 }
 
-std::string Console::readLine(std::string_view what) {
-  const int inputRow = screen_.cursorRow();
+std::optional<std::string> Console::tryReadLine() {
   LineEditor editor(screen_);
-  if (!terminal_.readLine(editor)) {
-    failRun(cp("varmikon: end of input while waiting for ") + std::string(what) +
-            promptText(inputRow));
-  }
+  if (!terminal_.readLine(editor)) return std::nullopt;
   return editor.text();
 }
 
-// The nearest words above the typed line, to name the question in an error line; rows of
-// blanks and frame characters only are passed over.
-std::string Console::promptText(int inputRow) const {
+std::string Console::readLine(failure_lines::Awaited awaited, std::string_view question) {
+  const int inputRow = screen_.cursorRow();
+  std::optional<std::string> line = tryReadLine();
+  if (!line) {
+    failRun(failure_lines::endOfInput(
+        awaited, question.empty() ? promptWords(inputRow) : std::string(question)));
+  }
+  return *line;
+}
+
+// The nearest words above the typed line, to name an unnamed question in an error line;
+// rows of blanks and frame characters only are passed over.
+std::string Console::promptWords(int inputRow) const {
   for (int row = inputRow - 1; row >= 1; --row) {
-    std::string text = trimmedRight(screen_.rowText(row), " ");
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos || !hasWords(text)) continue;
-    text = text.substr(start);
-    if (text.size() > 60) text = text.substr(0, 60) + "...";
-    return " at \"" + shownValue(text) + "\"";
+    const std::string text = screen_.rowText(row);
+    if (!hasWords(text)) continue;
+    std::string words = questionWords(text);
+    if (words.size() > 60) words = words.substr(0, 60) + "...";
+    return shownValue(words);
   }
   return {};
 }
 
 // Waits past empty lines for a line holding a value.
-std::string Console::typedNumberLine(std::string_view what) {
+std::string Console::typedNumberLine(failure_lines::Awaited awaited, const Question& question) {
   startInput();
   for (;;) {
-    std::string line = readLine(what);
+    std::string line = readLine(awaited, question.words);
     if (!isBlankLine(line)) {
       lineOpen_ = false;
       return line;
@@ -131,44 +140,78 @@ std::string Console::typedNumberLine(std::string_view what) {
   }
 }
 
-void Console::readNumber(std::int32_t& variable) {
-  const TypedNumber typed = parseTypedWhole(typedNumberLine("a whole number"));
-  if (typed.outcome == TypedNumber::Outcome::Invalid) {
-    failRun("varmikon: the answer \"" + shownValue(typed.token) + "\" " + typed.reason +
-            promptText(screen_.cursorRow() - 1));
+void Console::refuse(std::string_view refusalLine, const Question& question) {
+  if (question.askAgain) {
+    question.askAgain(refusalLine);
+  } else {
+    writeLine(refusalLine);
   }
+}
+
+// Reads until the answer is not written with a decimal comma; an answer that is no number
+// of its kind ends the run.
+TypedNumber Console::readTypedNumber(bool whole, const Question& question) {
+  using failure_lines::Awaited;
+  const Awaited awaited = whole ? Awaited::WholeNumber : Awaited::RealNumber;
+  for (;;) {
+    const std::string line = typedNumberLine(awaited, question);
+    TypedNumber typed = whole ? parseTypedWhole(line) : parseTypedReal(line);
+    if (typed.outcome == TypedNumber::Outcome::Invalid) {
+      // The typed line stands just above the cursor.
+      const std::string words =
+          question.words.empty() ? promptWords(screen_.cursorRow() - 1) : question.words;
+      failRun(failure_lines::badAnswer(shownValue(typed.token), typed.reason, words));
+    }
+    if (typed.outcome != TypedNumber::Outcome::DecimalComma) return typed;
+    refuse(formatLines(whole ? kWholeWithComma : kFractionWithComma, {}).front(), question);
+  }
+}
+
+void Console::readNumber(std::int32_t& variable, const Question& question) {
+  const TypedNumber typed = readTypedNumber(true, question);
   if (typed.outcome == TypedNumber::Outcome::Value) variable = typed.whole;
 }
 
-void Console::readNumber(float& variable) {
-  const TypedNumber typed = parseTypedReal(typedNumberLine("a real number"));
-  if (typed.outcome == TypedNumber::Outcome::Invalid) {
-    failRun("varmikon: the answer \"" + shownValue(typed.token) + "\" " + typed.reason +
-            promptText(screen_.cursorRow() - 1));
-  }
+void Console::readNumber(float& variable, const Question& question) {
+  const TypedNumber typed = readTypedNumber(false, question);
   if (typed.outcome == TypedNumber::Outcome::Value) variable = typed.real;
 }
 
-std::string Console::readTextLine(size_t length) {
+std::string Console::readTextLine(size_t length, std::string_view question) {
   startInput();
-  std::string line = readLine("a line of text");
+  std::string line = readLine(failure_lines::Awaited::TextLine, question);
   lineOpen_ = false;
   line.resize(length, ' ');
   return line;
 }
 
-void Console::pause(std::string_view message) {
+// The message, then one line; a line of two or more characters goes to the terminal's
+// command interpreter. The end of input ends the run, normally if endOfInputEnds.
+void Console::readPauseLine(std::string_view message, bool endOfInputEnds) {
   if (lineOpen_) screen_.newLine();
   for (const char c : message) screen_.put(static_cast<unsigned char>(c));
   screen_.newLine();
-  const std::string command = trimmedRight(readLine("the pause line"), " \t");
+  std::optional<std::string> line = tryReadLine();
+  if (!line) {
+    if (endOfInputEnds) return;
+    failRun(failure_lines::endOfInput(failure_lines::Awaited::PauseLine, questionWords(message)));
+  }
+  const std::string command = trimmedRight(*line, " \t");
   if (command.size() >= 2) terminal_.runCommand(command);
 }
 
+void Console::pause(std::string_view message) { readPauseLine(message, false); }
+
+void Console::lastPause(std::string_view message) { readPauseLine(message, true); }
+
 std::int32_t Console::askChange() {
   writeLines(kChangeBox);
+  const Question question{cp("ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ ?"), [this](std::string_view refusal) {
+                            writeLine(refusal);
+                            writeLines(kChangeBox);
+                          }};
   std::int32_t answer = 0;
-  readNumber(answer);
+  readNumber(answer, question);
   return answer;
 }
 

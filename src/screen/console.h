@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "failure/failure_lines.h"
 #include "notation/field_value.h"
 #include "notation/line_format.h"
+#include "notation/typed_number.h"
+#include "screen/question.h"
 #include "screen/screen.h"
 #include "screen/terminal.h"
 
@@ -36,13 +40,19 @@ class Console {
   void writeLine(std::string_view line);
 
   // Number input into a whole or real variable; a lone comma or slash keeps its value.
-  void readNumber(std::int32_t& variable);
-  void readNumber(float& variable);
-  // Text line input of n characters, cut or padded with blanks.
-  std::string readTextLine(size_t length);
+  // A value written with a decimal comma is refused and the question put again.
+  void readNumber(std::int32_t& variable, const Question& question = {});
+  void readNumber(float& variable, const Question& question = {});
+  // A refused answer: the question put again with the refusal line under its prompt.
+  void refuse(std::string_view refusalLine, const Question& question);
+  // Text line input of n characters, cut or padded with blanks. The question's words (code
+  // page 866) name it in an error line; without them, the nearest words above do.
+  std::string readTextLine(size_t length, std::string_view question = {});
   // Shows the message, waits for a line and runs it as a command if it has two or more
   // characters.
   void pause(std::string_view message);
+  // The last pause of the run: the same, but the end of input there is a normal end.
+  void lastPause(std::string_view message);
   // The boxed change question; returns the whole number typed.
   std::int32_t askChange();
 
@@ -55,9 +65,13 @@ class Console {
 
  private:
   void startInput();
-  std::string readLine(std::string_view what);
-  std::string typedNumberLine(std::string_view what);
-  std::string promptText(int inputRow) const;
+  // One typed line; nullopt at the end of input.
+  std::optional<std::string> tryReadLine();
+  std::string readLine(failure_lines::Awaited awaited, std::string_view question);
+  std::string typedNumberLine(failure_lines::Awaited awaited, const Question& question);
+  std::string promptWords(int inputRow) const;
+  void readPauseLine(std::string_view message, bool endOfInputEnds);
+  TypedNumber readTypedNumber(bool whole, const Question& question);
 
   Terminal& terminal_;
   Screen screen_;

@@ -164,7 +164,7 @@ struct WholeAnswer {
 TEST(ReadNumber, WholeNumberAnswers) {
   const WholeAnswer cases[] = {
       {{"", "   ", "\t", "7"}, 7},  // empty lines are skipped
-      {{"1,2"}, 1},           {{" 12 "}, 12},       {{"+7"}, 7},      {{"-3"}, -3},
+      {{"1, 2"}, 1},          {{" 12 "}, 12},       {{"+7"}, 7},      {{"-3"}, -3},
       {{"007"}, 7},           {{"5/"}, 5},          {{"2*5"}, 5},     {{","}, 99},
       {{"/5"}, 99},           {{"  , 3"}, 99},      {{"3*"}, 99},     {{"12 garbage"}, 12},
       {{"2147483647"}, 2147483647}, {{"-2147483648"}, -2147483647 - 1}, {{"\t8\t"}, 8},
@@ -187,7 +187,7 @@ struct RealAnswer {
 TEST(ReadNumber, RealNumberAnswers) {
   const RealAnswer cases[] = {
       {"0.12", 0.12f}, {".12", 0.12f},     {"12E-2", 0.12f},  {"1", 1.0f},
-      {"1.5d1", 15.0f}, {"12e-2", 0.12f},  {"1.2+1", 12.0f},  {"0,12", 0.0f},
+      {"1.5d1", 15.0f}, {"12e-2", 0.12f},  {"1.2+1", 12.0f},  {"0, 12", 0.0f},
       {"-.5", -0.5f},  {"3*0.38", 0.38f},  {"0.38/", 0.38f},  {",", 7.5f},
   };
   for (const auto& c : cases) {
@@ -222,8 +222,10 @@ TEST(ReadNumber, InvalidAnswersEndTheRunNamingTheAnswer) {
       EXPECT_EQ(end.status(), 1);
       const std::string message = cp866ToUtf8(end.message());
       EXPECT_NE(message.find(std::string("\"") + line + "\""), std::string::npos) << message;
-      EXPECT_NE(message.find(whole ? "whole" : "real"), std::string::npos) << message;
-      EXPECT_NE(message.find("ВВЕДИТЕ ЧИСЛО"), std::string::npos) << message;
+      EXPECT_EQ(message.rfind("varmikon: ответ \"", 0), 0u) << message;
+      EXPECT_NE(message.find(whole ? "целое число" : "число"), std::string::npos) << message;
+      // The question in its own words: no marker, no frame.
+      EXPECT_NE(message.find("(вопрос \"ВВЕДИТЕ ЧИСЛО\")"), std::string::npos) << message;
     }
   }
 }
@@ -237,7 +239,7 @@ TEST(ReadNumber, EndOfInputEndsTheRun) {
     FAIL();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
-    EXPECT_NE(end.message().find("end of input"), std::string::npos);
+    EXPECT_NE(cp866ToUtf8(end.message()).find("ввод закончился"), std::string::npos);
   }
 }
 
@@ -318,9 +320,55 @@ TEST(ReadNumber, ErrorAtTheChangeQuestionNamesItsWords) {
     console.askChange();
     FAIL();
   } catch (const RunEnd& end) {
-    EXPECT_NE(cp866ToUtf8(end.message()).find("ЕСЛИ ДА -  ВВЕДИТЕ 1"), std::string::npos)
-        << cp866ToUtf8(end.message());
+    EXPECT_EQ(cp866ToUtf8(end.message()),
+              "varmikon: ответ \"да\" - не целое число (вопрос \"ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ ?\")");
   }
+}
+
+}  // namespace
+}  // namespace varmikon
+
+namespace varmikon {
+namespace {
+
+TEST(ReadNumber, DecimalCommaIsRefusedAndTheQuestionPutAgain) {
+  FakeTerminal terminal({"0,12", "0.12"});
+  Console console(terminal);
+  std::vector<std::string> refusals;
+  const Question question{"", [&](std::string_view line) { refusals.emplace_back(line); }};
+  float value = 7.5f;
+  console.readNumber(value, question);
+  EXPECT_FLOAT_EQ(value, 0.12f);
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(cp866ToUtf8(refusals[0]),
+            std::string(10, ' ') + "*!* ДРОБНУЮ ЧАСТЬ ОТДЕЛЯЙТЕ ТОЧКОЙ: 0.12");
+}
+
+TEST(ReadNumber, DecimalCommaAtTheChangeQuestionShowsTheBoxAgain) {
+  FakeTerminal terminal({"1,5", "0"});
+  Console console(terminal);
+  EXPECT_EQ(console.askChange(), 0);
+  const Screen& again = terminal.screensAtReads.at(1);
+  // The box on rows 3-6, the answer on row 9, the refusal on row 10, the box again below.
+  EXPECT_EQ(rowUtf8(again, 9, 1, 3), "1,5");
+  EXPECT_EQ(rowUtf8(again, 10, 1, 55),
+            std::string(9, ' ') + "*!* ЗДЕСЬ НУЖНО ЦЕЛОЕ ЧИСЛО, БЕЗ ДРОБНОЙ ЧАСТИ");
+  EXPECT_EQ(rowUtf8(again, 14, 17, 64), "│        ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ ?          │");
+}
+
+TEST(Pause, EndOfInputEndsTheRunButNotAtTheLastPause) {
+  FakeTerminal terminal;
+  Console console(terminal);
+  try {
+    console.pause(cp("  ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\""));
+    FAIL();
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(cp866ToUtf8(end.message()),
+              "varmikon: ввод закончился, а программа ждала нажатия ENTER "
+              "(пауза \"ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ \"ENTER\"\")");
+  }
+  EXPECT_NO_THROW(console.lastPause(cp("  HАЖМИТЕ ENTER")));
+  EXPECT_TRUE(terminal.commands.empty());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void showClosingScreen(Console& console) {
   console.setTextPosition(11, 12);
   console.putText(cp(kFinished));
   console.writeLines(kTwoLinesDown);
-  console.pause(cp(kWhereIsTheReport));
+  console.lastPause(cp(kWhereIsTheReport));
 }
 
 }  // namespace varmikon

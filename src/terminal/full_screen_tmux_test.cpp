@@ -132,7 +132,7 @@ TEST_F(FullScreenTmuxTest, BadNumberEndsTheRunWithItsErrorLineOnTheNormalScreen)
   ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
   session->typeLine("1.5");
   expectEndedAndRestored(1);
-  EXPECT_TRUE(holds(session->capture(), "varmikon: the answer \"1.5\""));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: ответ \"1.5\""));
 }
 
 TEST_F(FullScreenTmuxTest, CtrlDOnAnEmptyLineEndsTheRun) {
@@ -141,7 +141,7 @@ TEST_F(FullScreenTmuxTest, CtrlDOnAnEmptyLineEndsTheRun) {
   ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО"));
   session->press("C-d");
   expectEndedAndRestored(1);
-  EXPECT_TRUE(holds(session->capture(), "varmikon: end of input"));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: ввод закончился"));
 }
 
 TEST_F(FullScreenTmuxTest, CtrlCEndsTheRun) {
@@ -149,7 +149,7 @@ TEST_F(FullScreenTmuxTest, CtrlCEndsTheRun) {
   session->type("12");
   session->press("C-c");
   expectEndedAndRestored(1);
-  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: работа прервана (Ctrl-C)"));
 }
 
 struct SignalCase {
@@ -171,7 +171,7 @@ TEST_P(FullScreenSignalTest, SignalEndsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndHangUp, FullScreenSignalTest,
-                         ::testing::Values(SignalCase{SIGTERM, "varmikon: terminated (SIGTERM)"},
+                         ::testing::Values(SignalCase{SIGTERM, "varmikon: работа остановлена (SIGTERM)"},
                                            SignalCase{SIGHUP, "(SIGHUP)"}));
 INSTANTIATE_TEST_SUITE_P(EveryOtherEndingSignal, FullScreenSignalTest,
                          ::testing::Values(SignalCase{SIGQUIT, "сигналом SIGQUIT"},
@@ -252,7 +252,7 @@ TEST_F(FullScreenTmuxTest, ProgramStartsInFullScreenAndCtrlCGivesTheTerminalBack
       << session->capture();
   session->press("C-c");
   ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
-  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: работа прервана (Ctrl-C)"));
   EXPECT_FALSE(session->alternateScreen());
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
 }
@@ -303,6 +303,29 @@ TEST_F(FullScreenTmuxTest, TitleScreenOnTheTerminal) {
   const std::string coloured = session->capture(true);
   EXPECT_EQ(coloursWhere(coloured, "КАФЕДРА").first, 92);   // light green
   EXPECT_EQ(coloursWhere(coloured, "ПРОГРАММА").first, 95);  // light magenta
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
+}
+
+// A city number without a city, typed on the terminal: the list is drawn again from its
+// first row, so the first cities stay in sight, with the refusal under the prompt.
+TEST_F(FullScreenTmuxTest, RefusedCityNumberKeepsTheWholeListInSight) {
+  copyShippedData(session->folder());
+  session->typeLine(kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+  const auto& road = roadOfOneRun();
+  for (size_t k = 0; std::string(road[k].question) != "region number"; ++k) {
+    session->typeLine(road[k].line);
+  }
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")) << session->capture();
+  session->typeLine("99");
+  ASSERT_TRUE(session->waitForText("НЕТ ТАКОГО НОМЕРА")) << session->capture();
+  const std::string screen = session->capture();
+  EXPECT_EQ(row(screen, 5).rfind("    Алма-Ата", 0), 0u) << screen;
+  EXPECT_EQ(row(screen, 23), std::string(18, ' ') + "*?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА");
+  EXPECT_EQ(row(screen, 24),
+            std::string(9, ' ') + "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО 45");
+  EXPECT_EQ(session->format("#{cursor_y},#{cursor_x}"), "24,0");  // row 25, column 1
   session->press("C-c");
   ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
 }
@@ -403,7 +426,23 @@ TEST_F(FullScreenTmuxTest, DumbTerminalGetsThePlainTranscript) {
   })) << session->capture();
   session->press("C-c");
   ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
-  EXPECT_TRUE(holds(session->capture(), "varmikon: interrupted (Ctrl-C)"));
+  EXPECT_TRUE(holds(session->capture(), "varmikon: работа прервана (Ctrl-C)"));
+  EXPECT_EQ(session->terminalSettings(), settingsBefore);
+}
+
+// The keyboard of a terminal without cursor addressing is still the user's own: a line typed
+// at a pause runs as a command, as on the full screen, while an answer file's never does.
+TEST_F(FullScreenTmuxTest, DumbTerminalRunsACommandTypedAtThePause) {
+  copyShippedData(session->folder());
+  session->typeLine("TERM=dumb " + kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitForText("ДЛЯ HАЧАЛА РАБОТЫ")) << session->capture();
+  session->typeLine("echo typed > COMMAND-RAN");
+  ASSERT_TRUE(session->waitFor([&](const std::string&) {
+    return session->readFile("COMMAND-RAN") == "typed\n";
+  })) << session->capture();
+  EXPECT_FALSE(holds(session->capture(), "не выполнена"));
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
 }
 

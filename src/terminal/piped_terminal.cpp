@@ -1,5 +1,8 @@
 #include "terminal/piped_terminal.h"
 
+#include <unistd.h>
+
+#include "codepage/cp866.h"
 #include "terminal/screen_text.h"
 #include "terminal/shell_command.h"
 
@@ -31,10 +34,18 @@ void PipedTerminal::show(const std::string& text) {
   if (!written || std::fflush(output_) != 0) outputLost_ = true;
 }
 
+// An answer file is somebody else's text: a line at a pause is shown, never run. Typed on
+// the keyboard of a terminal that cannot place its cursor, the line is the user's own
+// command, as on the full screen.
 void PipedTerminal::runCommand(const std::string& command) {
-  std::fflush(output_);
-  // The answers that follow stay for the program, not for the command.
-  runShellCommand(codec_.messageToTerminal(command), true);
+  if (isatty(fileno(input_))) {
+    std::fflush(output_);
+    runShellCommand(codec_.messageToTerminal(command), false);
+    return;
+  }
+  const std::string note = cp("(строка паузы \"") + command +
+                           cp("\" не выполнена: команды выполняются только с клавиатуры)\n");
+  show(codec_.messageToTerminal(note));
 }
 
 void PipedTerminal::printEnding(const std::string& standardOutput, const std::string& errorLine) {

@@ -16,6 +16,8 @@ class PipedTerminal : public Terminal {
   PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* errors, TerminalCodec codec);
 
   bool readLine(LineEditor& editor) override;
+  // With answers piped in, runs nothing: the transcript notes the line, since commands run
+  // only at the keyboard. With the keyboard as input (TERM=dumb), runs it as typed.
   void runCommand(const std::string& command) override;
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
   bool outputLost() const override { return outputLost_; }

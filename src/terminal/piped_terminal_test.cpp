@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "screen/console.h"
@@ -82,6 +83,16 @@ TEST(PipedTerminal, TypedTextInAnotherEncodingAndControlBytes) {
   Console console(run.terminal());
   EXPECT_EQ(console.readTextLine(2), cp("Да"));
   EXPECT_EQ(console.readTextLine(4), "a?b?");
+}
+
+TEST(PipedTerminal, LineAtAPauseIsNotedNotRun) {
+  PipedRun run("echo Привет > SHOULD-NOT-EXIST\n");
+  Console console(run.terminal());
+  console.pause(cp(" ДАЛЕЕ"));
+  EXPECT_EQ(run.output(), " ДАЛЕЕ\n"
+                          "(строка паузы \"echo Привет > SHOULD-NOT-EXIST\" не выполнена: команды "
+                          "выполняются только с клавиатуры)\n");
+  EXPECT_FALSE(std::filesystem::exists("SHOULD-NOT-EXIST"));
 }
 
 TEST(PipedTerminal, EndingTextsGoToTheirStreams) {

@@ -3,11 +3,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
-#include "codepage/cp866.h"
+#include "failure/failure_lines.h"
 #include "terminal/terminal_mode.h"
 
 namespace varmikon {
@@ -15,18 +17,18 @@ namespace {
 
 struct EndingSignal {
   int number;
-  const char* line;  // UTF-8, as in the sources
+  std::string (*line)();  // in code page 866, from the program's error lines
 };
 
 constexpr std::array<EndingSignal, 8> kEndingSignals = {{
-    {SIGINT, "varmikon: interrupted (Ctrl-C)"},
-    {SIGTERM, "varmikon: terminated (SIGTERM)"},
-    {SIGHUP, "varmikon: the terminal was closed (SIGHUP)"},
-    {SIGQUIT, "varmikon: работа прервана сигналом SIGQUIT"},
-    {SIGUSR1, "varmikon: работа прервана сигналом SIGUSR1"},
-    {SIGUSR2, "varmikon: работа прервана сигналом SIGUSR2"},
-    {SIGALRM, "varmikon: работа прервана сигналом SIGALRM"},
-    {SIGPIPE, "varmikon: работа прервана сигналом SIGPIPE"},
+    {SIGINT, failure_lines::interrupted},
+    {SIGTERM, failure_lines::terminated},
+    {SIGHUP, failure_lines::terminalClosed},
+    {SIGQUIT, [] { return failure_lines::endedBySignal("SIGQUIT"); }},
+    {SIGUSR1, [] { return failure_lines::endedBySignal("SIGUSR1"); }},
+    {SIGUSR2, [] { return failure_lines::endedBySignal("SIGUSR2"); }},
+    {SIGALRM, [] { return failure_lines::endedBySignal("SIGALRM"); }},
+    {SIGPIPE, [] { return failure_lines::endedBySignal("SIGPIPE"); }},
 }};
 
 // The lines in the terminal's encoding, each ending in a line feed, ready before any
@@ -103,7 +105,7 @@ bool inheritedIgnored(int signal) {
 
 std::string signalEndingLine(int signal) {
   for (const auto& ending : kEndingSignals) {
-    if (ending.number == signal) return cp(ending.line);
+    if (ending.number == signal) return ending.line();
   }
   return {};
 }
@@ -111,7 +113,7 @@ std::string signalEndingLine(int signal) {
 void installSignalEnding(SignalBackEnd backEnd, const TerminalCodec& codec) {
   gFullScreen = backEnd == SignalBackEnd::FullScreen;
   for (size_t k = 0; k < kEndingSignals.size(); ++k) {
-    const std::string line = codec.messageToTerminal(cp(kEndingSignals[k].line)) + "\n";
+    const std::string line = codec.messageToTerminal(kEndingSignals[k].line()) + "\n";
     gLineLengths[k] = std::min(line.size(), kLineSize);
     std::memcpy(gLines[k], line.data(), gLineLengths[k]);
   }

@@ -5,6 +5,8 @@
 // screen SIGTSTP leaves the full screen before the program stops, and SIGCONT brings it
 // back and draws it again.
 
+#include <string>
+
 #include "terminal/terminal_codec.h"
 
 namespace varmikon {

@@ -40,7 +40,7 @@ std::string regionLine(const RegionRow& row) {
       .endingAt(54, row.heatingPeriodTemp)
       .endingAt(59, row.heatingPeriodDays)
       .at(67, row.humidityZone)
-      .at(74, row.extraCode);
+      .at(74, row.constructionClimateRegion);
 }
 
 std::string roomLine(const RoomRow& row) {

@@ -24,7 +24,7 @@ struct RegionRow {
   std::string heatingPeriodTemp = "-3.5";
   std::string heatingPeriodDays = "214";
   std::string humidityZone = "2";
-  std::string extraCode = "3";
+  std::string constructionClimateRegion = "3";
 };
 
 // 45 regions "ГОРОД-01" to "ГОРОД-45"; region k lies in humidity zone (k - 1) % 3 + 1.

@@ -19,7 +19,7 @@ std::string LoaderFixture::failedLoad() {
     load();
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.status(), 1);
-    return end.message();
+    return cp866ToUtf8(end.message());
   }
   ADD_FAILURE() << "the load went through";
   return {};

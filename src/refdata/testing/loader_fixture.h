@@ -21,7 +21,8 @@ class LoaderFixture : public testing::Test {
 
   // Writes the lines as the file and runs the loader on it.
   void load();
-  // The error line of a load expected to end the run; fails the test if it goes through.
+  // The error line (in UTF-8) of a load expected to end the run; fails the test if it goes
+  // through.
   std::string failedLoad();
   // The loader under test, filling the test's table.
   virtual void runLoader(Console& console, DataFiles& files) = 0;

@@ -1,4 +1,4 @@
-#include "refdata/material_list.h"
+#include "screens/material_list.h"
 
 #include <iterator>
 #include <string>

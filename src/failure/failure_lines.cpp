@@ -1,0 +1,212 @@
+#include "failure/failure_lines.h"
+
+#include "codepage/cp866.h"
+
+namespace varmikon::failure_lines {
+namespace {
+
+const std::string kProgram = "varmikon: ";
+
+std::string line(std::string_view utf8) { return kProgram + cp(utf8); }
+
+std::string number(long long value) { return std::to_string(value); }
+
+// A quoted text in code page 866 as it goes into an error line.
+std::string quoted(std::string_view cp866) {
+  std::string text(1, '"');
+  text.append(cp866);
+  text += '"';
+  return text;
+}
+
+std::string awaitedWords(Awaited awaited) {
+  switch (awaited) {
+    case Awaited::WholeNumber:
+      return cp("целое число");
+    case Awaited::RealNumber:
+      return cp("число");
+    case Awaited::TextLine:
+      return cp("строку текста");
+    case Awaited::PauseLine:
+      return cp("нажатия ENTER");
+  }
+  return {};
+}
+
+std::string reportStepWords(ReportStep step) {
+  switch (step) {
+    case ReportStep::Create:
+      return cp("не удается создать");
+    case ReportStep::Replace:
+      return cp("не удается заменить");
+    case ReportStep::Write:
+      return cp("не удается записать");
+    case ReportStep::Close:
+      return cp("не удается закрыть");
+    case ReportStep::UseClosed:
+      return cp("уже закрыт, записать в него нельзя");
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string notAWholeNumber() { return cp("не целое число"); }
+std::string notANumber() { return cp("не число"); }
+std::string wholeNumberOutOfRange() { return cp("целое число вне допустимых пределов"); }
+std::string numberOutOfRange() { return cp("число вне допустимых пределов"); }
+std::string signWithoutDigits() { return cp("знак без цифр"); }
+std::string exponentWithoutDigits() { return cp("порядок без цифр"); }
+std::string badRepeatCount() { return cp("неверный множитель повторения"); }
+
+std::string badAnswer(std::string_view typed, std::string_view why, std::string_view question) {
+  std::string text = line("ответ ") + quoted(typed) + " - " + std::string(why);
+  if (!question.empty()) text += cp(" (вопрос ") + quoted(question) + ")";
+  return text;
+}
+
+std::string endOfInput(Awaited awaited, std::string_view question) {
+  std::string text = line("ввод закончился, а программа ждала ") + awaitedWords(awaited);
+  if (!question.empty()) {
+    text += awaited == Awaited::PauseLine ? cp(" (пауза ") : cp(" (вопрос ");
+    text += quoted(question) + ")";
+  }
+  return text;
+}
+
+std::string dataFileMissing(std::string_view name) {
+  return line("в рабочей папке нет файла данных ") + std::string(name);
+}
+
+std::string dataFileMissingHereAndInstalled(std::string_view name, std::string_view installedFolder) {
+  return line("в рабочей папке и в ") + cp(installedFolder) + cp(" нет файла данных ") +
+         std::string(name);
+}
+
+std::string dataFileUnreadable(std::string_view name) {
+  return line("файл данных ") + std::string(name) + cp(" нельзя прочитать: нет права на чтение");
+}
+
+std::string dataFileLinkLoop(std::string_view name) {
+  return line("файл данных ") + std::string(name) +
+         cp(" - символическая ссылка, которая ведет по кругу");
+}
+
+std::string dataFileNotOpened(std::string_view name, std::string_view systemReason) {
+  return line("файл данных ") + std::string(name) + cp(" не открывается: ") +
+         std::string(systemReason);
+}
+
+std::string dataFileIsFolder(std::string_view name) {
+  return line("файл данных ") + std::string(name) + cp(" в рабочей папке - папка, а не файл");
+}
+
+std::string dataFileNotRegular(std::string_view name) {
+  return line("файл данных ") + std::string(name) +
+         cp(" - не обычный файл (канал или устройство)");
+}
+
+std::string dataFileByteOrderMark(std::string_view name) {
+  const std::string file(name);
+  return line("файл данных ") + file +
+         cp(" начинается с метки порядка байтов UTF-8, а программа читает файлы данных "
+            "только в кодировке CP866; перекодируйте его командой tail -c +4 ") +
+         file + " | iconv -f UTF-8 -t CP866 > " + file + ".cp866 && mv " + file + ".cp866 " +
+         file;
+}
+
+std::string dataFileInUtf8(std::string_view name, int lineNumber) {
+  const std::string file(name);
+  return line("файл данных ") + file + cp(" записан в UTF-8 (строка ") + number(lineNumber) +
+         cp(" читается как русский текст UTF-8), а программа читает файлы данных только в "
+            "кодировке CP866; перекодируйте его командой iconv -f UTF-8 -t CP866 ") +
+         file + " > " + file + ".cp866 && mv " + file + ".cp866 " + file;
+}
+
+std::string dataFileControlCharacter(std::string_view name, int lineNumber, int column,
+                                     unsigned char byte) {
+  const std::string what =
+      byte == '\t' ? cp("символ табуляции") : cp("управляющий символ с кодом ") + number(byte);
+  return line("в файле данных ") + std::string(name) + cp(", строка ") + number(lineNumber) +
+         cp(", колонка ") + number(column) + cp(", стоит ") + what +
+         cp("; в файлах данных колонки заполняются только пробелами");
+}
+
+std::string dataFileEnds(std::string_view name, int linesRead) {
+  return line("файл данных ") + std::string(name) + cp(" кончается после строки ") +
+         number(linesRead) + cp(", а нужна строка ") + number(linesRead + 1);
+}
+
+std::string dataFileBadField(std::string_view name, int lineNumber, int firstColumn,
+                             int lastColumn, std::string_view why) {
+  return line("файл данных ") + std::string(name) + cp(", строка ") + number(lineNumber) +
+         cp(", колонки ") + number(firstColumn) + "-" + number(lastColumn) + ": " +
+         std::string(why);
+}
+
+std::string reportFile(std::string_view path, ReportStep step, std::string_view systemReason) {
+  return line("файл отчета ") + std::string(path) + " " + reportStepWords(step) + ": " +
+         std::string(systemReason);
+}
+
+std::string reportIsLink(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" - символическая ссылка, а не обычный файл; программа не пишет отчет по "
+            "ссылке, уберите ее и запустите программу снова");
+}
+
+std::string reportNotRegular(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" - не обычный файл (папка, канал или устройство); уберите его и запустите "
+            "программу снова");
+}
+
+std::string reportLocked(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" уже пишет другой запуск программы в этой папке; дождитесь его конца или "
+            "запустите программу в другой папке");
+}
+
+std::string screenOutputLost() {
+  return line("вывод на экран потерян (стандартный вывод закрыт или переполнен); диалог и "
+              "отчет OUT доведены до конца");
+}
+
+std::string degreeDaysOutsideTables(std::int32_t GSOT, int lowest, int highest) {
+  return line("градусо-сутки отопительного периода GSOT = ") + number(GSOT) +
+         cp(" вне экономических таблиц (") + number(lowest) + "-" + number(highest) + ")";
+}
+
+std::string layerCountOutside(int count, int highest) {
+  return line("в конструкции ") + number(count) + cp(" слоев, а не от 1 до ") + number(highest);
+}
+
+std::string insulationLayerOutside(int layer, int count) {
+  return line("слой утеплителя ") + number(layer) + cp(" - не один из слоев от 1 до ") +
+         number(count);
+}
+
+std::string noSuchMaterial(int layer, int material, int highest) {
+  return line("слой ") + number(layer) + cp(", материал ") + number(material) +
+         cp(": такого материала нет в таблице (1-") + number(highest) + ")";
+}
+
+std::string noConductivity(int layer, int material, std::string_view name,
+                           std::string_view conditions) {
+  return line("слой ") + number(layer) + cp(", материал ") + number(material) + " (" +
+         std::string(name) + cp("): теплопроводность в условиях ") + std::string(conditions) +
+         cp(" не больше 0, термическое сопротивление не вычислить");
+}
+
+std::string interrupted() { return line("работа прервана (Ctrl-C)"); }
+std::string terminalClosed() { return line("терминал закрыт (SIGHUP)"); }
+std::string terminated() { return line("работа остановлена (SIGTERM)"); }
+std::string endedBySignal(std::string_view signalName) {
+  return line("работа прервана сигналом ") + std::string(signalName);
+}
+
+std::string internalError(std::string_view what) {
+  return line("внутренняя ошибка программы: ") + std::string(what);
+}
+
+}  // namespace varmikon::failure_lines

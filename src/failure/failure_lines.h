@@ -1,0 +1,78 @@
+#pragma once
+// Every error line of the program, in one place: "varmikon: " and one Russian sentence,
+// in code page 866, which names what failed and where.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varmikon::failure_lines {
+
+// Why a typed answer or a numeric field of a file is not a number of its kind.
+std::string notAWholeNumber();
+std::string notANumber();
+std::string wholeNumberOutOfRange();
+std::string numberOutOfRange();
+std::string signWithoutDigits();
+std::string exponentWithoutDigits();
+std::string badRepeatCount();
+
+// A typed answer that is no number of the kind asked; the question in its own words, if known.
+std::string badAnswer(std::string_view typed, std::string_view why, std::string_view question);
+
+// What the program waited for when the input ended.
+enum class Awaited { WholeNumber, RealNumber, TextLine, PauseLine };
+std::string endOfInput(Awaited awaited, std::string_view question);
+
+// The data and template files.
+std::string dataFileMissing(std::string_view name);
+// A data file in neither the working folder nor the data folder of the installation.
+std::string dataFileMissingHereAndInstalled(std::string_view name, std::string_view installedFolder);
+std::string dataFileUnreadable(std::string_view name);
+std::string dataFileLinkLoop(std::string_view name);
+std::string dataFileNotOpened(std::string_view name, std::string_view systemReason);
+std::string dataFileIsFolder(std::string_view name);
+std::string dataFileNotRegular(std::string_view name);
+// A file in UTF-8, with the command that converts it to code page 866: one that starts with
+// a byte-order mark, or one whose line reads as UTF-8 Cyrillic.
+std::string dataFileByteOrderMark(std::string_view name);
+std::string dataFileInUtf8(std::string_view name, int line);
+// A tab or another control character (its code) in a line, at a column counted from 1.
+std::string dataFileControlCharacter(std::string_view name, int line, int column,
+                                     unsigned char byte);
+std::string dataFileEnds(std::string_view name, int linesRead);
+std::string dataFileBadField(std::string_view name, int line, int firstColumn, int lastColumn,
+                             std::string_view why);
+
+// The report file: what could not be done with it, and the system's reason.
+enum class ReportStep { Create, Replace, Write, Close, UseClosed };
+std::string reportFile(std::string_view path, ReportStep step, std::string_view systemReason);
+// The report refused before anything is written to it.
+std::string reportIsLink(std::string_view path);
+std::string reportNotRegular(std::string_view path);
+std::string reportLocked(std::string_view path);
+
+// The screen output lost on the way (a closed pipe, a full device); the report went on.
+std::string screenOutputLost();
+
+// The stop of the economic calculation.
+std::string degreeDaysOutsideTables(std::int32_t GSOT, int lowest, int highest);
+
+// A design case that cannot be calculated.
+std::string layerCountOutside(int count, int highest);
+std::string insulationLayerOutside(int layer, int count);
+std::string noSuchMaterial(int layer, int material, int highest);
+std::string noConductivity(int layer, int material, std::string_view name,
+                           std::string_view conditions);
+
+// The signals that end a run: constant text, written from the signal handler.
+std::string interrupted();
+std::string terminalClosed();
+std::string terminated();
+// Another signal that ends a run, by its name ("SIGQUIT").
+std::string endedBySignal(std::string_view signalName);
+
+// A fault of the program itself.
+std::string internalError(std::string_view what);
+
+}  // namespace varmikon::failure_lines

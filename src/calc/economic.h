@@ -3,18 +3,12 @@
 
 #include <cstdint>
 
-#include "model/sanitary_result.h"
 #include "files/report_file.h"
 #include "model/design_case.h"
+#include "model/economic_result.h"
+#include "model/sanitary_result.h"
 
 namespace varmikon {
-
-// The economic result of the run.
-struct EconomicResult {
-  std::int32_t GSOT = 0;  // degree-days of the heating period, °C·days
-  float REK = 0;          // economically expedient resistance Rэк, m²·°C/W
-  float ADU = 0;          // recommended insulation thickness, m
-};
 
 // (tв − TOT) × ZOT formed in double from the stored values, then cut toward zero.
 std::int32_t degreeDays(const DesignCase& designCase);

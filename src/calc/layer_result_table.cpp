@@ -21,14 +21,15 @@ const LineFormat kBottom(R"(11X, "└──────────────�
 }  // namespace
 
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
-                           const MaterialTable& materials) {
+                           const MaterialTable& materials, float AD) {
   report.writeLines(kHead);
   for (std::int32_t k = 1; k <= designCase.layerCount; ++k) {
     const Layer& layer = designCase.layer(k);
     if (const int group = reportCaptionGroup(layer.materialNo); group != 0) {
       report.writeLines(kCaption, {materials.caption(group)});
     }
-    report.writeLines(kRow, {k, materials.at(layer.materialNo).name, layer.thickness});
+    const float thickness = k == designCase.insulationLayer ? AD : layer.thickness;
+    report.writeLines(kRow, {k, materials.at(layer.materialNo).name, thickness});
   }
   report.writeLines(kBottom);
 }

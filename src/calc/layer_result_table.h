@@ -7,8 +7,9 @@
 
 namespace varmikon {
 
-// Head, one row per layer with its caption where it has one, bottom and one empty line.
+// Head, one row per layer with its caption where it has one, bottom and one empty line. The
+// insulation layer's row shows AD, the thickness the search found.
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
-                           const MaterialTable& materials);
+                           const MaterialTable& materials, float AD);
 
 }  // namespace varmikon

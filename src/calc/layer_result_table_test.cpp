@@ -45,7 +45,8 @@ class LayerResultTableTest : public testing::Test {
   std::vector<std::string> written(const DesignCase& designCase) {
     {
       ReportFile report(folder.file("OUT"));
-      writeLayerResultTable(report, designCase, materials);
+      writeLayerResultTable(report, designCase, materials,
+                            designCase.layer(designCase.insulationLayer).thickness);
     }
     return reportLines(folder.read("OUT"));
   }

@@ -1,6 +1,5 @@
 #include "calc/run_calculation.h"
 
-#include "screens/closing_screen.h"
 #include "calc/economic.h"
 #include "calc/layer_check.h"
 #include "calc/layer_result_table.h"
@@ -10,8 +9,8 @@
 
 namespace varmikon {
 
-void runCalculation(DesignCase& designCase, const MaterialTable& materials, Console& console,
-                    ReportFile& report) {
+CalculationResult runCalculation(const DesignCase& designCase, const MaterialTable& materials,
+                                 ReportFile& report) {
   // Layers the tables cannot reach or that give no resistance end the run before the
   // results begin.
   checkLayerMaterials(designCase, materials);
@@ -19,14 +18,15 @@ void runCalculation(DesignCase& designCase, const MaterialTable& materials, Cons
   writeSanitaryHeading(report);
   writeSurfaceHeading(report);
   const Room& room = designCase.room;
-  const SanitaryResult sanitary = findInsulationThickness(
+  CalculationResult result;
+  result.sanitary = findInsulationThickness(
       designCase, materials,
       [&report, &room](float AD, float TPOV) { writeSurfaceRow(report, AD, TPOV, room); });
   writeSurfaceBottom(report);
-  writeLayerResultTable(report, designCase, materials);
-  writeSanitaryResults(report, sanitary);
-  computeEconomic(designCase, sanitary, report);
-  showClosingScreen(console);
+  writeLayerResultTable(report, designCase, materials, result.sanitary.AD);
+  writeSanitaryResults(report, result.sanitary);
+  result.economic = computeEconomic(designCase, result.sanitary, report);
+  return result;
 }
 
 }  // namespace varmikon

@@ -10,7 +10,6 @@
 #include "calc/testing/calc_case.h"
 #include "codepage/cp866.h"
 #include "failure/run_end.h"
-#include "terminal/testing/fake_terminal.h"
 #include "files/testing/temp_folder.h"
 
 namespace varmikon {
@@ -56,11 +55,11 @@ std::string captionLine(const std::string& caption) {
 class RunCalculationTest : public testing::Test {
  protected:
   // Runs the results stage; the RunEnd of an ending other than the normal one is kept.
-  void run(DesignCase& designCase) {
+  void run(const DesignCase& designCase) {
     ReportFile report(folder.file("OUT"));
     report.writeLine("before");  // the sections of the dialog
     try {
-      runCalculation(designCase, materials, console, report);
+      result = runCalculation(designCase, materials, report);
     } catch (const RunEnd& end) {
       ending.emplace(end);
     }
@@ -81,8 +80,7 @@ class RunCalculationTest : public testing::Test {
 
   TempFolder folder;
   MaterialTable materials = testMaterials();
-  FakeTerminal term{{""}};
-  Console console{term};
+  CalculationResult result;
   std::optional<RunEnd> ending;
 };
 
@@ -96,7 +94,7 @@ class RunCalculationTest : public testing::Test {
 //   GSOT = (20 + 4.0999999) × 218 = 5253.79998 -> 5253; 5 thousands: column 4 (5000)
 //   Rэк (wall, room group 1, 5000) = 1.8
 //   ADU = .06 + (1.8 - 1.509510) × 0.07 = .06 + .020334 = .080334 -> .08
-TEST_F(RunCalculationTest, RoadOfOneRunWritesTheWholeSectionThenTheClosingScreen) {
+TEST_F(RunCalculationTest, RoadOfOneRunWritesTheWholeSectionAndReturnsTheResults) {
   DesignCase designCase = roadCase();
   run(designCase);
   ASSERT_FALSE(ending.has_value()) << ending->message();
@@ -136,14 +134,16 @@ TEST_F(RunCalculationTest, RoadOfOneRunWritesTheWholeSectionThenTheClosingScreen
   };
   expected.insert(expected.end(), rest.begin(), rest.end());
   EXPECT_EQ(section(), expected);
-  EXPECT_NEAR(designCase.layer(2).thickness, 0.06, 1e-6);
-  // The closing screen waits in its pause.
-  ASSERT_EQ(term.screensAtReads.size(), 1u);
-  EXPECT_EQ(rowUtf8(term.screensAtReads[0], 11, 12, 49), "           РАСЧЕТ ЗАКОНЧЕН            ");
+  EXPECT_NEAR(result.sanitary.AD, 0.06, 1e-6);
+  EXPECT_EQ(result.economic.GSOT, 5253);
+  EXPECT_EQ(result.economic.REK, 1.8f);
+  EXPECT_NEAR(result.economic.ADU, 0.080334, 1e-6);
+  // The case is read, not changed: the insulation keeps its typed thickness.
+  EXPECT_EQ(designCase.layer(2).thickness, 0.0f);
 }
 
 // Degree-days of 13000: (20 - 0) × 650. The run stops after the GSOT line.
-TEST_F(RunCalculationTest, DegreeDayStopEndsAfterTheGsotLineWithoutTheClosingScreen) {
+TEST_F(RunCalculationTest, DegreeDayStopEndsAfterTheGsotLine) {
   DesignCase designCase = roadCase();
   designCase.region.heatingPeriodTemp = 0;
   designCase.region.heatingPeriodDays = 650;
@@ -155,8 +155,6 @@ TEST_F(RunCalculationTest, DegreeDayStopEndsAfterTheGsotLineWithoutTheClosingScr
   const std::vector<std::string> lines = section();
   EXPECT_EQ(lines.back(), m + "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=13000");
   EXPECT_EQ(lines[lines.size() - 2], m + "ТЕМПЕРАТУРА ОТОПИТЕЛЬНОГО ПЕРИОДА TOT=   .0[гр.С]");
-  EXPECT_TRUE(term.screensAtReads.empty());
-  EXPECT_EQ(rowUtf8(console.screen(), 11), std::string(80, ' '));
 }
 
 TEST_F(RunCalculationTest, MaterialWithoutConductivityEndsTheRunBeforeTheBanner) {
@@ -168,7 +166,6 @@ TEST_F(RunCalculationTest, MaterialWithoutConductivityEndsTheRunBeforeTheBanner)
   EXPECT_EQ(ending->standardOutput(), "");
   EXPECT_NE(cp866ToUtf8(ending->message()).find("слой 2, материал 28"), std::string::npos);
   EXPECT_TRUE(section().empty());
-  EXPECT_TRUE(term.screensAtReads.empty());
 }
 
 // A single layer of steel (λ 58): at 2.00 m, RK = 1.9999987/58 + 0.160243 = 0.194726 and

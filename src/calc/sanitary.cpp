@@ -1,6 +1,5 @@
 #include "calc/sanitary.h"
 
-
 namespace varmikon {
 namespace {
 
@@ -26,18 +25,17 @@ float resistanceBeforeInsulation(const DesignCase& designCase, const MaterialTab
   return R0;
 }
 
-SanitaryResult findInsulationThickness(DesignCase& designCase, const MaterialTable& materials,
+SanitaryResult findInsulationThickness(const DesignCase& designCase,
+                                       const MaterialTable& materials,
                                        const SurfaceRowHook& rowHook) {
   SanitaryResult result;
   result.LAMUT = layerConductivity(designCase, materials, designCase.insulationLayer);
   const float R0 = resistanceBeforeInsulation(designCase, materials);
   const float tv = designCase.room.indoorTemp;
   result.TN = designCase.region.designOutdoorTemp;
-  Layer& insulation = designCase.layer(designCase.insulationLayer);
   for (int step = 1; step <= kMostSteps; ++step) {
     // Repeated 32-bit addition, so the hundredth thickness is 1.9999987, not 2.
     result.AD = static_cast<float>(double(kThicknessStep) + double(result.AD));
-    insulation.thickness = result.AD;
     result.RK = static_cast<float>(double(result.AD) / double(result.LAMUT) + double(R0));
     const float TPOV = surfaceTemperature(tv, result.TN, result.RK);
     if (TPOV < 0.0f) continue;  // no row and no stop test below freezing

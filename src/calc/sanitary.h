@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "model/sanitary_result.h"
 #include "model/design_case.h"
+#include "model/sanitary_result.h"
 #include "refdata/material.h"
 
 namespace varmikon {
@@ -23,8 +23,9 @@ inline constexpr int kMostSteps = 100;
 float resistanceBeforeInsulation(const DesignCase& designCase, const MaterialTable& materials);
 
 // Tries insulation thicknesses of 0.02 m, 0.04 m, ... up to 2.00 m until the inner surface
-// is within DT of the room air; leaves the thickness found in the insulation layer.
-SanitaryResult findInsulationThickness(DesignCase& designCase, const MaterialTable& materials,
+// is within DT of the room air; the thickness found is the result's AD.
+SanitaryResult findInsulationThickness(const DesignCase& designCase,
+                                       const MaterialTable& materials,
                                        const SurfaceRowHook& rowHook);
 
 }  // namespace varmikon

@@ -17,7 +17,7 @@ struct HookCall {
 
 class SanitaryTest : public testing::Test {
  protected:
-  SanitaryResult search(DesignCase& designCase) {
+  SanitaryResult search(const DesignCase& designCase) {
     return findInsulationThickness(designCase, materials,
                                    [this](float AD, float TPOV) { calls.push_back({AD, TPOV}); });
   }
@@ -49,8 +49,8 @@ TEST_F(SanitaryTest, RoadOfOneRunStopsAtTheFirstThicknessWithinDT) {
   EXPECT_NEAR(result.RTR, 1.436782, 1e-6);
   EXPECT_EQ(result.TN, -30.0f);
   EXPECT_EQ(result.LAMUT, 0.07f);
-  // The thickness found stands in the insulation layer; the others are untouched.
-  EXPECT_EQ(designCase.layer(2).thickness, result.AD);
+  // The search leaves the case as it was: the insulation keeps the thickness typed for it.
+  EXPECT_EQ(designCase.layer(2).thickness, 0.0f);
   EXPECT_EQ(designCase.layer(1).thickness, 0.38f);
   EXPECT_EQ(designCase.layer(3).thickness, 0.02f);
 }
@@ -81,7 +81,6 @@ TEST_F(SanitaryTest, SingleLayerIsTheInsulationAndStartsFromTheSurfacesAlone) {
   ASSERT_FALSE(calls.empty());
   EXPECT_NEAR(calls.back().TPOV, 16.0849, 1e-4);
   EXPECT_NEAR(calls[calls.size() - 2].TPOV, 15.8684, 1e-4);
-  EXPECT_EQ(designCase.layer(1).thickness, result.AD);
 }
 
 // The same single layer: AD .02 gives RK = 0.076923 + 0.160243 = 0.237166 and
@@ -104,7 +103,6 @@ TEST_F(SanitaryTest, AllSurfacesBelowZeroRunTheHundredStepsWithoutARow) {
   // 0.02 added one hundred times in 32 bits.
   EXPECT_EQ(result.AD, 1.9999987f);
   EXPECT_NEAR(result.RK, 0.194726, 1e-6);
-  EXPECT_EQ(designCase.layer(1).thickness, 1.9999987f);
 }
 
 // Floor over a cold basement (DT 2.0, RTR = 50/17.4 = 2.873563): brick 0.38 and a concrete
@@ -184,7 +182,7 @@ TEST_F(SanitaryTest, ThicknessTypedForTheInsulationCountsInR0AndIsThenReplaced) 
   EXPECT_NEAR(calls[0].TPOV, 16.5219, 1e-4);
   EXPECT_EQ(result.AD, 0.02f);
   EXPECT_NEAR(result.RK, 1.652367, 1e-6);
-  EXPECT_EQ(designCase.layer(2).thickness, 0.02f);
+  EXPECT_EQ(designCase.layer(2).thickness, 0.05f);
 }
 
 // Under conditions A the wool has λ 0.064 and the brick 0.70, the mortar 0.70:

@@ -54,7 +54,7 @@ class FailurePaths : public testing::Test {
   }
   static void TearDownTestSuite() { delete completeReport_; }
 
-  // Runs in a fresh folder with the shipped data; `prepare` may change the folder first.
+  // Runs the program on these answers in the fixture's folder with the shipped data.
   ProcessResult run(const std::string& answers) { return runProgramProcess(folder.path(), answers); }
 
   // The report is the first `lines` lines of the complete report of the road.

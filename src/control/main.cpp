@@ -17,6 +17,7 @@ int main() {
   varmikon::openClosedStandardDescriptors();
   std::setlocale(LC_CTYPE, "");
   varmikon::TerminalCodec codec;
+  if (!codec.fallbackNote().empty()) std::fprintf(stderr, "%s\n", codec.fallbackNote().c_str());
   if (varmikon::fullScreenPossible(STDIN_FILENO, STDOUT_FILENO)) {
     varmikon::installSignalEnding(varmikon::SignalBackEnd::FullScreen, codec);
     varmikon::FullScreenTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, codec);

@@ -1,6 +1,5 @@
 #include "control/run_driver.h"
 
-#include <memory>
 #include <optional>
 
 #include "calc/run_calculation.h"
@@ -12,6 +11,7 @@
 #include "dialog/select_layers.h"
 #include "dialog/select_region.h"
 #include "dialog/select_room.h"
+#include "screens/closing_screen.h"
 #include "screens/reference_lists.h"
 #include "screens/title_screens.h"
 
@@ -35,27 +35,33 @@ void runInputStages(DesignCase& designCase, ReferenceTables& tables, Console& co
   enterThicknesses(designCase, console);
 }
 
+void runResults(DesignCase& designCase, const ReferenceTables& tables, Console& console,
+                ReportFile& report) {
+  const CalculationResult result = runCalculation(designCase, tables.materials, report);
+  designCase.layer(designCase.insulationLayer).thickness = result.sanitary.AD;
+  showClosingScreen(console);
+}
+
 void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
                ReportFile& report, DataFiles& files) {
   showTitleScreens(console, report);
   presentReferenceData(tables, console, files);
   runInputStages(designCase, tables, console, report, files);
-  runCalculation(designCase, tables.materials, console, report);
+  runResults(designCase, tables, console, report);
 }
 
 int runProgram(Terminal& terminal, const std::string& folder, const StageSequence& stages) {
   Console console(terminal);
   std::optional<ReportFile> report;
   DataFiles files(folder);
-  // Large tables stay off the stack.
-  auto tables = std::make_unique<ReferenceTables>();
-  auto designCase = std::make_unique<DesignCase>();
+  ReferenceTables tables;
+  DesignCase designCase;
   int status = 0;
   std::string standardOutput;
   std::string errorLine;
   try {
     report.emplace(folder + "/OUT");
-    stages(*designCase, *tables, console, *report, files);
+    stages(designCase, tables, console, *report, files);
     report->close();
   } catch (const RunEnd& end) {
     status = end.status();

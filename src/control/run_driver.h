@@ -28,6 +28,11 @@ void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& 
 void runInputStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
                     ReportFile& report, DataFiles& files);
 
+// The calculation and its results section; the insulation layer then keeps the thickness
+// found, and the closing screen tells where the report is.
+void runResults(DesignCase& designCase, const ReferenceTables& tables, Console& console,
+                ReportFile& report);
+
 // The whole dialog in its order, from the title screens to the closing screen. Returns at
 // the normal end; every other ending is a RunEnd thrown from inside a stage.
 void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "calc/testing/calc_case.h"
 #include "codepage/cp866.h"
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
@@ -92,6 +93,41 @@ TEST(RunProgram, FaultOfTheProgramEndsTheRunTheSameWay) {
   EXPECT_EQ(terminal.restored, 1);
   EXPECT_NE(cp866ToUtf8(terminal.printedError).find("внутренняя ошибка программы: bad format"), std::string::npos);
   EXPECT_EQ(folder.read("OUT"), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace varmikon
+
+namespace varmikon {
+namespace {
+
+// The results stage on the road of one run: the search stops at AD .06.
+class RunResultsTest : public testing::Test {
+ protected:
+  TempFolder folder;
+  ReportFile report{folder.file("OUT")};
+  ReferenceTables tables{{}, {}, testMaterials()};
+  FakeTerminal terminal{{""}};
+  Console console{terminal};
+  DesignCase designCase = roadCase();
+};
+
+TEST_F(RunResultsTest, InsulationKeepsTheThicknessFoundAndTheClosingScreenWaits) {
+  runResults(designCase, tables, console, report);
+  EXPECT_NEAR(designCase.layer(2).thickness, 0.06, 1e-6);
+  EXPECT_EQ(designCase.layer(1).thickness, 0.38f);
+  ASSERT_EQ(terminal.screensAtReads.size(), 1u);
+  EXPECT_EQ(rowUtf8(terminal.screensAtReads[0], 11, 12, 49),
+            "           РАСЧЕТ ЗАКОНЧЕН            ");
+}
+
+// Degree-days of 13000, (20 - 0) × 650, stop the run before the closing screen.
+TEST_F(RunResultsTest, DegreeDayStopShowsNoClosingScreen) {
+  designCase.region.heatingPeriodTemp = 0;
+  designCase.region.heatingPeriodDays = 650;
+  EXPECT_THROW(runResults(designCase, tables, console, report), RunEnd);
+  EXPECT_TRUE(terminal.screensAtReads.empty());
+  EXPECT_EQ(rowUtf8(console.screen(), 11), std::string(80, ' '));
 }
 
 }  // namespace

@@ -130,12 +130,6 @@ TEST_F(SelectLayers, SingleLayerIsItsOwnInsulation) {
                                      {materialRow(" 1", 7, " 380.", "  .470", " 5.700")}));
 }
 
-// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
-// happen (GCC bug 105651); the warning is silenced for this function only.
-#pragma GCC diagnostic push
-#ifndef __clang__  // clang has no such warning
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 TEST_F(SelectLayers, TenLayersShowTheCountAsAnAsterisk) {
   std::vector<std::string> script = {"10", "10", "0"};
   script = answers({script, kListOnce});
@@ -160,7 +154,6 @@ TEST_F(SelectLayers, TenLayersShowTheCountAsAnAsterisk) {
   rows.push_back(materialRow("10", 10, " 500.", "  .500", " 6.000"));
   EXPECT_EQ(report, materialsSection(kDryZone, kNormalRegime, "A ", rows));
 }
-#pragma GCC diagnostic pop
 
 struct ConditionsCase {
   int zone;

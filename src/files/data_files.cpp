@@ -44,13 +44,19 @@ void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget>
   }
 }
 
-DataFile& DataFiles::open(const std::string& name) {
+DataFile& DataFiles::open(const std::string& name) { return *openHandle(name).lock(); }
+
+std::weak_ptr<DataFile> DataFiles::openHandle(const std::string& name) {
   if (!current_ || current_->name() != name) {
-    current_ = std::make_unique<DataFile>(name, locateDataFile(folder_, installedFolder_, name));
+    current_ = std::make_shared<DataFile>(name, locateDataFile(folder_, installedFolder_, name));
   }
-  return *current_;
+  return current_;
 }
 
 void DataFiles::close() { current_.reset(); }
+
+void DataFiles::close(const DataFile& file) {
+  if (current_.get() == &file) current_.reset();
+}
 
 }  // namespace varmikon

@@ -31,7 +31,6 @@ class DataFile {
   }
 
   const std::string& name() const { return name_; }
-  int linesRead() const { return linesRead_; }
 
  private:
   std::string name_;
@@ -52,12 +51,16 @@ class DataFiles {
   // under that name goes on where it stood; opening
   // another closes the one open before.
   DataFile& open(const std::string& name);
+  // The same, held by a handle that expires once another file takes this one's place.
+  std::weak_ptr<DataFile> openHandle(const std::string& name);
   void close();
+  // Closes this file if it is still the open one, and leaves any other open.
+  void close(const DataFile& file);
 
  private:
   std::string folder_;
   std::string installedFolder_;
-  std::unique_ptr<DataFile> current_;
+  std::shared_ptr<DataFile> current_;
 };
 
 }  // namespace varmikon

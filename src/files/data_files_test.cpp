@@ -162,6 +162,29 @@ TEST(DataFiles, OpeningAnOpenFileAgainGoesOnWhereItStood) {
   EXPECT_EQ(files.open("BASE30").readLine(), "1");
 }
 
+TEST(DataFiles, HandleExpiresWhenAnotherFileTakesItsPlace) {
+  TempFolder folder;
+  folder.write("BASE30", "1\r\n2\r\n");
+  folder.write("BASE10", "x\r\ny\r\n");
+  DataFiles files(folder.path());
+  const std::weak_ptr<DataFile> template30 = files.openHandle("BASE30");
+  EXPECT_EQ(template30.lock()->readLine(), "1");
+  DataFile& base10 = files.open("BASE10");
+  EXPECT_TRUE(template30.expired());
+  EXPECT_EQ(base10.readLine(), "x");
+}
+
+TEST(DataFiles, ClosingAFileNoLongerOpenLeavesTheOpenOne) {
+  TempFolder folder;
+  folder.write("BASE30", "1\r\n");
+  folder.write("BASE10", "x\r\ny\r\n");
+  DataFiles files(folder.path());
+  const std::shared_ptr<DataFile> old = files.openHandle("BASE30").lock();
+  EXPECT_EQ(files.open("BASE10").readLine(), "x");
+  files.close(*old);
+  EXPECT_EQ(files.open("BASE10").readLine(), "y");
+}
+
 TEST(DataFiles, BadNumericFieldNamesFileLineAndColumns) {
   TempFolder folder;
   folder.write("BASE2", "head\r\n  12  x4\r\n");

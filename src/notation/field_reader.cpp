@@ -101,7 +101,7 @@ class LineReader {
     } else {
       wrongKind();
     }
-    if (!reason.empty()) throw FieldError(static_cast<int>(next_), first, last, reason);
+    if (!reason.empty()) throw FieldError(first, last, reason);
   }
 
   [[noreturn]] static void wrongKind() {
@@ -131,9 +131,8 @@ std::int64_t FieldTarget::maximum() const {
                                   : std::numeric_limits<std::int32_t>::max();
 }
 
-FieldError::FieldError(int fieldNumber, int firstColumn, int lastColumn, std::string reason)
+FieldError::FieldError(int firstColumn, int lastColumn, std::string reason)
     : std::runtime_error(reason),
-      fieldNumber_(fieldNumber),
       firstColumn_(firstColumn),
       lastColumn_(lastColumn),
       reason_(std::move(reason)) {}

@@ -43,14 +43,12 @@ class FieldTarget {
 // A field whose columns do not hold a number of its kind.
 class FieldError : public std::runtime_error {
  public:
-  FieldError(int fieldNumber, int firstColumn, int lastColumn, std::string reason);
-  int fieldNumber() const { return fieldNumber_; }  // counted from 1 among the value fields
+  FieldError(int firstColumn, int lastColumn, std::string reason);
   int firstColumn() const { return firstColumn_; }  // columns of the line, from 1
   int lastColumn() const { return lastColumn_; }
   const std::string& reason() const { return reason_; }
 
  private:
-  int fieldNumber_;
   int firstColumn_;
   int lastColumn_;
   std::string reason_;

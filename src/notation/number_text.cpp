@@ -1,8 +1,11 @@
 #include "notation/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 
 namespace varmikon {
 namespace {
@@ -26,24 +29,84 @@ void incrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-}  // namespace
-
-std::string formatInteger(std::int32_t value, int width) {
-  return fitted(std::to_string(value), width);
+std::string decimalDigits(std::uint64_t number) {
+  std::array<char, 20> buffer;
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr;
+  return std::string(buffer.data(), end);
 }
 
-std::string formatReal(float value, int width, int decimals) {
-  if (!std::isfinite(value)) return std::string(width, '*');
-  // A float has a finite decimal expansion: m * 2^e with m < 2^24 has -e decimals, at most
-  // 149, and at most 35 once |value| >= 2^-12. Printing that many decimals gives the exact
-  // digits, so the rounding below sees the true ones.
+// The magnitude of a finite float as m × 2^e with a whole m below 2^24.
+struct BinaryValue {
+  std::uint64_t m;
+  int e;
+};
+
+BinaryValue binaryValue(float value) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const int biased = static_cast<int>((bits >> 23) & 0xff);
+  const std::uint64_t fraction = bits & 0x7fffff;
+  if (biased == 0) return {fraction, -149};  // subnormal
+  return {fraction | 0x800000, biased - 150};
+}
+
+// x × 2^shift × 10^power, with shift and power not below 0, if it fits in 64 bits.
+std::optional<std::uint64_t> scaled(std::uint64_t x, int shift, int power) {
+  if (shift > 63 || (shift > 0 && x > (~std::uint64_t{0} >> shift))) return std::nullopt;
+  x <<= shift;
+  for (int i = 0; i < power; ++i) {
+    if (__builtin_mul_overflow(x, std::uint64_t{10}, &x)) return std::nullopt;
+  }
+  return x;
+}
+
+// The whole part of m × 2^e × 10^k, and whether the rest is at least one half.
+struct ScaledValue {
+  std::uint64_t whole;
+  bool halfOrMore;
+};
+
+std::optional<ScaledValue> scaledValue(const BinaryValue& v, int k) {
+  const auto numerator = scaled(v.m, std::max(v.e, 0), std::max(k, 0));
+  const auto denominator = scaled(1, std::max(-v.e, 0), std::max(-k, 0));
+  if (!numerator || !denominator) return std::nullopt;
+  const std::uint64_t rest = *numerator % *denominator;
+  return ScaledValue{*numerator / *denominator, rest >= *denominator - rest};
+}
+
+// The digits of |value| × 10^decimals, cut at the seventh significant digit and rounded,
+// halves away from zero, with zeros for the places cut: found in whole numbers when they
+// fit in 64 bits, as for every value a report holds.
+std::optional<std::string> keptDigitsInWholeNumbers(float value, int decimals) {
+  const BinaryValue v = binaryValue(value);
+  const auto full = scaledValue(v, decimals);
+  if (!full) return std::nullopt;
+  int k = decimals;
+  ScaledValue kept = *full;
+  const int wholeDigits = full->whole == 0 ? 0 : static_cast<int>(decimalDigits(full->whole).size());
+  if (wholeDigits > kSignificantDigits) {
+    k = decimals - (wholeDigits - kSignificantDigits);
+    const auto cut = scaledValue(v, k);
+    if (!cut) return std::nullopt;
+    kept = *cut;
+  }
+  std::string digits = decimalDigits(kept.whole + (kept.halfOrMore ? 1 : 0));
+  digits.append(static_cast<size_t>(decimals - k), '0');
+  return digits;
+}
+
+// The same digits from the exact decimal expansion of the value, for the rest: values too
+// large or too small for the whole numbers, or with very many decimals.
+std::string keptDigitsFromTheExpansion(float value, int decimals) {
+  // A float has a finite decimal expansion: m × 2^e with m < 2^24 has -e decimals, at most
+  // 149, and at most 35 once |value| >= 2^-12. That many decimals are the exact digits.
   const double magnitude = std::fabs(static_cast<double>(value));
   const int exactDecimals = std::max(magnitude >= 1.0 / 4096 ? 36 : 160, decimals + 1);
   std::string expansion(static_cast<size_t>(exactDecimals) + 48, '\0');
-  expansion.resize(static_cast<size_t>(std::snprintf(expansion.data(), expansion.size(), "%.*f",
-                                                     exactDecimals, magnitude)));
+  const auto written = std::to_chars(expansion.data(), expansion.data() + expansion.size(),
+                                     magnitude, std::chars_format::fixed, exactDecimals);
+  expansion.resize(static_cast<size_t>(written.ptr - expansion.data()));
   const size_t point = expansion.find('.');
-  std::string digits = expansion.substr(0, point) + expansion.substr(point + 1);
+  const std::string digits = expansion.substr(0, point) + expansion.substr(point + 1);
 
   size_t keepEnd = point + decimals;
   const size_t firstSignificant = digits.find_first_not_of('0');
@@ -54,11 +117,30 @@ std::string formatReal(float value, int width, int decimals) {
   std::string kept = digits.substr(0, keepEnd);
   if (roundUp) incrementDigits(kept);
   kept.append(point + decimals - keepEnd, '0');  // places past the seventh significant digit
+  return kept;
+}
+
+}  // namespace
+
+std::string formatInteger(std::int32_t value, int width) {
+  return fitted(std::to_string(value), width);
+}
+
+std::string formatReal(float value, int width, int decimals) {
+  if (!std::isfinite(value)) return std::string(width, '*');
+  std::string kept;
+  if (auto digits = keptDigitsInWholeNumbers(value, decimals)) {
+    kept = std::move(*digits);
+  } else {
+    kept = keptDigitsFromTheExpansion(value, decimals);
+  }
+  if (kept.size() < static_cast<size_t>(decimals)) {
+    kept.insert(0, static_cast<size_t>(decimals) - kept.size(), '0');
+  }
   const size_t integerLength = kept.size() - decimals;
   std::string integerPart = kept.substr(0, integerLength);
   const std::string decimalPart = kept.substr(integerLength);
   integerPart.erase(0, integerPart.find_first_not_of('0'));
-  if (integerPart.find_first_not_of('0') == std::string::npos) integerPart.clear();
   const bool isZero = integerPart.empty() && decimalPart.find_first_not_of('0') == std::string::npos;
 
   std::string text;

@@ -12,6 +12,7 @@ std::string formatInteger(std::int32_t value, int width);
 // A real right-aligned in width columns with the given decimals: built from the exact
 // decimal expansion of the 32-bit value, at most 7 significant digits, halves rounded away
 // from zero, no zero before the point (except "0." for d = 0), asterisks if it does not fit.
+// The process locale plays no part.
 std::string formatReal(float value, int width, int decimals);
 
 }  // namespace varmikon

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <iterator>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace varmikon {
 namespace {
@@ -12,7 +17,7 @@ struct RealCase {
   float value;
   int width;
   int decimals;
-  const char* written;
+  std::string written;
 };
 
 void PrintTo(const RealCase& c, std::ostream* out) {
@@ -27,21 +32,18 @@ TEST_P(RealRendering, WritesTheFieldText) {
       << c.value << " in F" << c.width << "." << c.decimals;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, RealRendering,
-    testing::Values(RealCase{0.5f, 5, 2, "  .50"}, RealCase{-0.5f, 5, 2, " -.50"},
+const RealCase kExamples[] = {RealCase{0.5f, 5, 2, "  .50"}, RealCase{-0.5f, 5, 2, " -.50"},
                     RealCase{0.05f, 5, 2, "  .05"}, RealCase{0.0f, 5, 2, "  .00"},
                     RealCase{-0.004f, 5, 2, "  .00"}, RealCase{-26.0f, 5, 1, "-26.0"},
                     RealCase{-26.0f, 4, 0, "-26."}, RealCase{5.0f, 3, 0, " 5."},
                     RealCase{0.3f, 4, 0, "  0."}, RealCase{0.7f, 4, 0, "  1."},
                     RealCase{0.125f, 4, 2, " .13"}, RealCase{9.96f, 4, 1, "10.0"},
                     RealCase{9.96f, 3, 1, "***"}, RealCase{123.456f, 5, 2, "*****"},
-                    RealCase{1.0f, 7, 3, "  1.000"}));
+                    RealCase{1.0f, 7, 3, "  1.000"}};
+INSTANTIATE_TEST_SUITE_P(Examples, RealRendering, testing::ValuesIn(kExamples));
 
 // Cases worked out from the exact binary values of the floats.
-INSTANTIATE_TEST_SUITE_P(
-    ExactExpansion, RealRendering,
-    testing::Values(
+const RealCase kExactExpansion[] = {
         // 0.02 added a hundred times in 32 bits is 1.99999869..., shown as 2.00.
         RealCase{1.9999987f, 5, 2, " 2.00"},
         // -0.3 in F4.0 rounds to zero: no minus sign, the single zero.
@@ -65,7 +67,43 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{100.0f, 3, 0, "***"}, RealCase{99.4f, 3, 0, "99."},
         // Many decimals: places past the seventh significant digit are zeros.
         RealCase{0.5f, 43, 40, "  .5000000000000000000000000000000000000000"},
-        RealCase{0.0001f, 8, 6, " .000100"}));
+        RealCase{0.0001f, 8, 6, " .000100"},
+        // The largest float, 340282346638528859811704183484516925440, to seven digits.
+        RealCase{3.4028235e38f, 43, 1, "  3402823" + std::string(32, '0') + ".0"},
+        // 1e20 is held as 100000002004087734272: the eighth digit is 0.
+        RealCase{1e20f, 25, 1, "  100000000000000000000.0"},
+        // The smallest float, 1.401298464e-45: 44 zeros after the point, then 1401 and a
+        // next digit 2.
+        RealCase{1.4e-45f, 50, 48, " ." + std::string(44, '0') + "1401"},
+        RealCase{-1.4e-45f, 5, 2, "  .00"},
+        // 2^-70 = 8.470329472543e-22 in 30 decimals: 21 zeros, 8470329 (next digit 4) and
+        // zeros for the two places past the seventh digit.
+        RealCase{std::ldexp(1.0f, -70), 33, 30, "  ." + std::string(21, '0') + "847032900"}};
+INSTANTIATE_TEST_SUITE_P(ExactExpansion, RealRendering, testing::ValuesIn(kExactExpansion));
+
+// A process locale whose numbers have a decimal comma, if the machine has one.
+bool setDecimalCommaLocale() {
+  for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8", "de_DE.utf8",
+                           "ru_RU.utf8", "fr_FR.utf8", "de_DE", "ru_RU", "fr_FR"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr &&
+        std::string(std::localeconv()->decimal_point) == ",") {
+      return true;
+    }
+  }
+  std::setlocale(LC_ALL, "C");
+  return false;
+}
+
+TEST(RealRendering, DecimalCommaLocaleWritesTheSameCharacters) {
+  if (!setDecimalCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma here";
+  std::vector<RealCase> cases(std::begin(kExamples), std::end(kExamples));
+  cases.insert(cases.end(), std::begin(kExactExpansion), std::end(kExactExpansion));
+  for (const RealCase& c : cases) {
+    EXPECT_EQ(formatReal(c.value, c.width, c.decimals), c.written)
+        << c.value << " in F" << c.width << "." << c.decimals;
+  }
+  std::setlocale(LC_ALL, "C");
+}
 
 TEST(RealRendering, NotANumberFillsTheField) {
   EXPECT_EQ(formatReal(std::numeric_limits<float>::quiet_NaN(), 5, 2), "*****");

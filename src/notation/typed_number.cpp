@@ -19,9 +19,9 @@ bool decimalCommaAfter(std::string_view line, size_t end) {
 }
 
 // The value's characters, after a repeat count "r*" if one is given; false when the
-// line gives no value (the variable stays as it was).
+// line gives no value (the variable stays as it was). The line is not blank.
 bool takeToken(std::string_view line, TypedNumber& result) {
-  size_t start = line.find_first_not_of(" \t");
+  const size_t start = line.find_first_not_of(" \t");
   size_t end = start;
   while (end < line.size() && !endsValue(line[end])) ++end;
   std::string_view token = line.substr(start, end - start);
@@ -58,6 +58,10 @@ bool isBlankLine(std::string_view line) {
 
 TypedNumber parseTypedWhole(std::string_view line) {
   TypedNumber result;
+  if (isBlankLine(line)) {
+    result.reason = failure_lines::notAWholeNumber();
+    return result;
+  }
   if (!takeToken(line, result)) return result;
   if (!result.reason.empty()) {
     result.reason = failure_lines::notAWholeNumber() + result.reason;
@@ -78,6 +82,10 @@ TypedNumber parseTypedWhole(std::string_view line) {
 
 TypedNumber parseTypedReal(std::string_view line) {
   TypedNumber result;
+  if (isBlankLine(line)) {
+    result.reason = failure_lines::notANumber();
+    return result;
+  }
   if (!takeToken(line, result)) return result;
   if (!result.reason.empty()) {
     result.reason = failure_lines::notANumber() + result.reason;

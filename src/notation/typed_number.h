@@ -17,9 +17,10 @@ struct TypedNumber {
   std::string reason;  // why it is invalid
 };
 
-// Reads the value of a line holding at least one character other than blank or tab.
-// A lone comma, or a slash before any digit, leaves the variable unchanged; "r*c" reads c.
-// A value directly followed by a comma and a digit is taken for a decimal comma and not read.
+// Reads the value of a typed line. A lone comma, or a slash before any digit, leaves the
+// variable unchanged; "r*c" reads c. A value directly followed by a comma and a digit is
+// taken for a decimal comma and not read. A line of blanks and tabs only is refused: the
+// console waits past such lines before it asks for the value.
 TypedNumber parseTypedWhole(std::string_view line);
 TypedNumber parseTypedReal(std::string_view line);
 

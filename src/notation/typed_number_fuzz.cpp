@@ -10,7 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
-  if (varmikon::isBlankLine(line)) return 0;
   for (const auto& typed : {varmikon::parseTypedWhole(line), varmikon::parseTypedReal(line)}) {
     const bool refused = typed.outcome == varmikon::TypedNumber::Outcome::Invalid;
     if (refused == typed.reason.empty()) std::abort();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "codepage/cp866.h"
-#include "control/testing/process_run.h"
 #include "files/data_files.h"
 #include "files/testing/temp_folder.h"
 #include "refdata/region_loader.h"

@@ -12,11 +12,10 @@
 #include "refdata/material_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
+#include "refdata/testing/reference_lines.h"
 
 namespace varmikon {
 namespace {
-
-constexpr int kLines = 70;
 
 std::string materialName(int number) { return "Материал " + std::to_string(number); }
 
@@ -28,28 +27,20 @@ std::string stored(const std::string& utf8, size_t length) {
 
 std::string hundredths(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// Row n in the narrow layout: density 10nn, k 0.nn and 1.nn, S 10.nn and 20.nn.
-std::string narrowRow(int n) {
+// Row n with narrow values: density 10nn, k 0.nn and 1.nn, S 10.nn and 20.nn.
+MaterialRow narrowValues(int n) {
   const std::string h = hundredths(n);
-  return FixedLine()
-      .at(4, materialName(n))
-      .endingAt(47, std::to_string(1000 + n))
-      .endingAt(55, "0." + h)
-      .endingAt(62, "1." + h)
-      .endingAt(70, "10." + h)
-      .endingAt(78, "20." + h);
+  return {materialName(n), std::to_string(1000 + n), "0." + h, "1." + h, "10." + h, "20." + h};
 }
+std::string narrowRow(int n) { return narrowMaterialLine(narrowValues(n)); }
 
-// Row n in the wide layout: k 1nn.25 and 2nn.25, S 3nn.25 and 4nn.25.
-std::string wideRow(int n) {
-  return FixedLine()
-      .at(4, materialName(n))
-      .endingAt(47, std::to_string(1000 + n))
-      .endingAt(56, std::to_string(100 + n) + ".25")
-      .endingAt(63, std::to_string(200 + n) + ".25")
-      .endingAt(70, std::to_string(300 + n) + ".25")
-      .endingAt(78, std::to_string(400 + n) + ".25");
+// Row n with wide values: k 1nn.25 and 2nn.25, S 3nn.25 and 4nn.25.
+MaterialRow wideValues(int n) {
+  return {materialName(n), std::to_string(1000 + n), std::to_string(100 + n) + ".25",
+          std::to_string(200 + n) + ".25", std::to_string(300 + n) + ".25",
+          std::to_string(400 + n) + ".25"};
 }
+std::string wideRow(int n) { return wideMaterialLine(wideValues(n)); }
 
 std::string captionText(int group) { return " Подпись группы " + std::to_string(group) + ":"; }
 
@@ -58,53 +49,27 @@ std::string captionText(int group) { return " Подпись группы " + st
 class MaterialLoaderTest : public LoaderFixture {
  protected:
   MaterialLoaderTest() : LoaderFixture("BASE3", 8) {
-    skip(9);
-    skip(2);
-    rows(1, 9);
-    skip(3);
-    caption(2);
-    rows(10, 19);
-    skip(3);
-    caption(3);
-    rows(20, 27);
-    skip(3);
-    caption(4);
-    rows(28, 38);
-    skip(3);
-    rows(39, 39);
-    skip(3);
-    rows(40, 41);
-    EXPECT_EQ(lines.size(), static_cast<size_t>(kLines));
+    std::vector<MaterialRow> values;
+    for (int n = 1; n <= MaterialTable::kCount; ++n) {
+      values.push_back(n >= 40 ? wideValues(n) : narrowValues(n));
+    }
+    lines = materialFileLines(values, {captionText(2), captionText(3), captionText(4)},
+                              [](int line) { return line % 2 == 1 ? narrowRow(49 + line) : ""; });
   }
 
-  std::string& rowLine(int number) { return lines.at(rowIndex.at(static_cast<size_t>(number))); }
-  std::string& captionLine(int group) { return lines.at(captionIndex.at(group - 2)); }
+  std::string& rowLine(int number) {
+    return lines.at(static_cast<size_t>(materialRowLine(number) - 1));
+  }
+  std::string& captionLine(int group) {
+    return lines.at(static_cast<size_t>(materialCaptionLine(group) - 1));
+  }
   void runLoader(Console&, DataFiles& read) override { loadMaterials(table, read); }
   void loadAgain() {
     folder.write("BASE3", crlfFile(lines));
     loadMaterials(table, files);
   }
 
-  std::vector<size_t> rowIndex = std::vector<size_t>(42);
-  std::vector<size_t> captionIndex = std::vector<size_t>(3);
   MaterialTable table;
-
- private:
-  void skip(int count) {
-    for (int i = 0; i < count; ++i) {
-      lines.push_back(i % 2 == 0 ? narrowRow(50 + static_cast<int>(lines.size())) : "");
-    }
-  }
-  void caption(int group) {
-    captionIndex.at(static_cast<size_t>(group - 2)) = lines.size();
-    lines.push_back(FixedLine().at(1, captionText(group)));
-  }
-  void rows(int first, int last) {
-    for (int n = first; n <= last; ++n) {
-      rowIndex.at(static_cast<size_t>(n)) = lines.size();
-      lines.push_back(n >= 40 ? wideRow(n) : narrowRow(n));
-    }
-  }
 };
 
 void expectNarrowValues(const Material& material, int n) {
@@ -222,50 +187,6 @@ TEST_F(MaterialLoaderTest, NarrowRowInTheWideRowsReadsTheSameWhenItsGapsAreBlank
   rowLine(40) = narrowRow(40);
   load();
   expectNarrowValues(table.at(40), 40);
-}
-
-TEST_F(MaterialLoaderTest, MissingFileEndsTheRun) {
-  DataFiles empty(folder.path());
-  try {
-    loadMaterials(table, empty);
-    FAIL();
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.status(), 1);
-    EXPECT_NE(end.message().find("BASE3"), std::string::npos) << end.message();
-  }
-}
-
-TEST_F(MaterialLoaderTest, FileOf69LinesEndsTheRunNamingLine70) {
-  lines.pop_back();
-  const std::string message = failedLoad();
-  EXPECT_NE(message.find("BASE3"), std::string::npos) << message;
-  EXPECT_NE(message.find("строка 70"), std::string::npos) << message;
-}
-
-struct BadFieldCase {
-  int row;
-  int column;
-  const char* text;
-  const char* named;
-};
-
-TEST_F(MaterialLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
-  const BadFieldCase cases[] = {
-      {1, 44, "12a4", "BASE3, строка 12, колонки 44-47"},
-      {10, 52, "o.81", "BASE3, строка 25, колонки 52-55"},
-      {27, 66, "1-.23", "BASE3, строка 46, колонки 66-70"},
-      {39, 74, "2.9.1", "BASE3, строка 65, колонки 74-78"},
-      {41, 58, "2x1.00", "BASE3, строка 70, колонки 58-63"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.named);
-    const std::string good = rowLine(c.row);
-    rowLine(c.row) = FixedLine(good).at(c.column, c.text);
-    const std::string message = failedLoad();
-    EXPECT_NE(message.find(c.named), std::string::npos) << message;
-    rowLine(c.row) = good;
-    files.close();
-  }
 }
 
 TEST_F(MaterialLoaderTest, SecondCallReadsTheChangedFileAfresh) {

@@ -12,11 +12,12 @@
 #include "refdata/region_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
+#include "refdata/testing/reference_lines.h"
 
 namespace varmikon {
 namespace {
 
-constexpr int kHeadingLines = 15;
+constexpr int kHeadingLines = kRegionHeadingLines;
 
 std::string cityName(int number) { return "Город " + std::to_string(number); }
 
@@ -26,17 +27,13 @@ std::string cityName(int number) { return "Город " + std::to_string(number)
 #ifndef __clang__  // clang has no such warning
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
-// A data line whose values follow from the region number, each in its columns.
+// A data line whose values follow from the region number.
 std::string regionLine(int n) {
-  return FixedLine()
-      .at(3, cityName(n))
-      .endingAt(35, std::to_string(-(10 + n)))
-      .endingAt(41, std::to_string(-n))
-      .endingAt(47, std::to_string(n - 50))
-      .endingAt(54, "-" + std::to_string(n / 10) + "." + std::to_string(n % 10))
-      .endingAt(59, std::to_string(100 + n))
-      .at(67, std::to_string(n % 3 + 1))
-      .at(74, std::to_string(n % 4 + 1));
+  return varmikon::regionLine({cityName(n), std::to_string(-(10 + n)), std::to_string(-n),
+                               std::to_string(n - 50),
+                               "-" + std::to_string(n / 10) + "." + std::to_string(n % 10),
+                               std::to_string(100 + n), std::to_string(n % 3 + 1),
+                               std::to_string(n % 4 + 1)});
 }
 #pragma GCC diagnostic pop
 
@@ -131,45 +128,6 @@ TEST_F(RegionLoaderTest, ValuesOutsideTheirRangesAreStoredUnchanged) {
   load();
   EXPECT_EQ(table.at(4).heatingPeriodDays, -12);
   EXPECT_EQ(table.at(4).humidityZone, 7);
-}
-
-TEST_F(RegionLoaderTest, MissingFileEndsTheRun) {
-  DataFiles empty(folder.path());
-  try {
-    loadRegions(table, empty);
-    FAIL();
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.status(), 1);
-    EXPECT_NE(end.message().find("BASE1"), std::string::npos) << end.message();
-  }
-}
-
-TEST_F(RegionLoaderTest, FileOf59LinesEndsTheRunNamingLine60) {
-  lines.pop_back();
-  const std::string message = failedLoad();
-  EXPECT_NE(message.find("BASE1"), std::string::npos) << message;
-  EXPECT_NE(message.find("строка 60"), std::string::npos) << message;
-}
-
-struct BadFieldCase {
-  int column;
-  const char* text;
-  const char* named;
-};
-
-TEST_F(RegionLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
-  const BadFieldCase cases[] = {
-      {33, "-3x", "BASE1, строка 22, колонки 33-35"}, {45, "--2", "BASE1, строка 22, колонки 45-47"},
-      {50, "-2.1.", "BASE1, строка 22, колонки 50-54"}, {57, "1O6", "BASE1, строка 22, колонки 57-59"},
-      {67, "A", "BASE1, строка 22, колонки 67-67"},   {74, "*", "BASE1, строка 22, колонки 74-74"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.named);
-    dataLine(7) = FixedLine(regionLine(7)).at(c.column, c.text);
-    const std::string message = failedLoad();
-    EXPECT_NE(message.find(c.named), std::string::npos) << message;
-    files.close();
-  }
 }
 
 TEST_F(RegionLoaderTest, SecondCallReadsTheChangedFileAfresh) {

@@ -12,11 +12,12 @@
 #include "refdata/room_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
+#include "refdata/testing/reference_lines.h"
 
 namespace varmikon {
 namespace {
 
-constexpr int kHeadingLines = 9;
+constexpr int kHeadingLines = kRoomHeadingLines;
 
 std::string roomName(int number) { return "Помещение " + std::to_string(number); }
 std::string roomCode(int number) { return "КОД-" + std::to_string(number); }
@@ -25,13 +26,9 @@ std::string roomCode(int number) { return "КОД-" + std::to_string(number); }
 // A data line whose values follow from the room number: the temperature without its point,
 // the humidity with it, the vapour pressure in all four columns.
 std::string roomLine(int n) {
-  return FixedLine()
-      .at(3, roomCode(n))
-      .at(17, roomName(n))
-      .endingAt(59, std::to_string(10 + n % 15))
-      .endingAt(66, std::to_string(40 + n) + ".")
-      .at(74, std::to_string(n % 3 + 1))
-      .endingAt(93, std::to_string(1000 + n));
+  return varmikon::roomLine({roomCode(n), roomName(n), std::to_string(10 + n % 15),
+                             std::to_string(40 + n) + ".", std::to_string(n % 3 + 1),
+                             std::to_string(1000 + n)});
 }
 
 class RoomLoaderTest : public LoaderFixture {
@@ -117,44 +114,6 @@ TEST_F(RoomLoaderTest, WholeNumbersWithAndWithoutTheirPoint) {
     loadRooms(table, files);
     EXPECT_FLOAT_EQ(table.at(3).indoorTemp, c.expectedTemp);
     EXPECT_FLOAT_EQ(table.at(3).vapourPressure, c.expectedPressure);
-  }
-}
-
-TEST_F(RoomLoaderTest, MissingFileEndsTheRun) {
-  DataFiles empty(folder.path());
-  try {
-    loadRooms(table, empty);
-    FAIL();
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.status(), 1);
-    EXPECT_NE(end.message().find("BASE2"), std::string::npos) << end.message();
-  }
-}
-
-TEST_F(RoomLoaderTest, FileOf36LinesEndsTheRunNamingLine37) {
-  lines.pop_back();
-  const std::string message = failedLoad();
-  EXPECT_NE(message.find("BASE2"), std::string::npos) << message;
-  EXPECT_NE(message.find("строка 37"), std::string::npos) << message;
-}
-
-struct BadFieldCase {
-  int column;
-  const char* text;
-  const char* named;
-};
-
-TEST_F(RoomLoaderTest, FieldThatIsNoNumberEndsTheRunNamingFileLineAndColumns) {
-  const BadFieldCase cases[] = {
-      {57, "2O.", "BASE2, строка 14, колонки 57-59"}, {64, "5%", "BASE2, строка 14, колонки 64-66"},
-      {74, "Н", "BASE2, строка 14, колонки 74-74"},   {90, "12a5", "BASE2, строка 14, колонки 90-93"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.named);
-    dataLine(5) = FixedLine(roomLine(5)).at(c.column, c.text);
-    const std::string message = failedLoad();
-    EXPECT_NE(message.find(c.named), std::string::npos) << message;
-    files.close();
   }
 }
 

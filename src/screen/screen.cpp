@@ -8,13 +8,11 @@ void Screen::clear(std::uint8_t text, std::uint8_t background) {
   cells_.fill(Cell{' ', text, background});
   row_ = 1;
   column_ = 1;
-  ++version_;
 }
 
 void Screen::moveCursor(int row, int column) {
   row_ = std::clamp(row, 1, kRows);
   column_ = std::clamp(column, 1, kColumns);
-  ++version_;
 }
 
 void Screen::putColored(unsigned char ch, std::uint8_t text, std::uint8_t background) {
@@ -28,13 +26,11 @@ void Screen::put(unsigned char ch) {
 }
 
 size_t Screen::nextCell() {
-  ++version_;
   if (column_ > kColumns) newLine();
   return index(row_, column_);
 }
 
 void Screen::lineFeed() {
-  ++version_;
   if (row_ < kRows) {
     ++row_;
   } else {
@@ -43,7 +39,6 @@ void Screen::lineFeed() {
 }
 
 void Screen::backspace() {
-  ++version_;
   if (column_ > 1) --column_;
 }
 

@@ -2,6 +2,7 @@
 // The 80-by-25 text screen: cells of code page 866 characters with colours, and one cursor.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -47,11 +48,11 @@ class Screen {
   bool pastLastColumn() const { return column_ > kColumns; }
   // The characters of a row, columns first to last.
   std::string rowText(int row, int first = 1, int last = kColumns) const;
-  // Counts changes of the grid, so a back end can tell whether it must draw.
-  std::uint64_t version() const { return version_; }
 
  private:
+  // Rows and columns outside the grid are a fault of the caller, caught in debug builds.
   static size_t index(int row, int column) {
+    assert(row >= 1 && row <= kRows && column >= 1 && column <= kColumns);
     return static_cast<size_t>((row - 1) * kColumns + (column - 1));
   }
   // Where the next character goes: column 1 of the next row when past the last column.
@@ -61,7 +62,6 @@ class Screen {
   std::array<Cell, kRows * kColumns> cells_{};
   int row_ = 1;
   int column_ = 1;
-  std::uint64_t version_ = 0;
 };
 
 }  // namespace varmikon

@@ -81,5 +81,19 @@ TEST(Screen, ClearUsesTheGivenColoursAndHomesTheCursor) {
   EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
+// Reading outside the grid is a fault of the caller, stopped in debug builds.
+TEST(ScreenDeathTest, CellOutsideTheGridStopsADebugBuild) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the bounds are checked in debug builds";
+#endif
+  const Screen screen;
+  const int outside[][2] = {{0, 1}, {26, 1}, {1, 0}, {1, 81}, {25, 81}};
+  for (const auto& [row, column] : outside) {
+    EXPECT_DEATH(screen.cell(row, column), "") << row << ", " << column;
+  }
+  EXPECT_DEATH(screen.rowText(26), "");
+  EXPECT_DEATH(screen.rowText(1, 75, 81), "");
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "codepage/cp866.h"
+#include "screens/positioned_text.h"
 
 namespace varmikon {
 namespace {
@@ -16,8 +17,6 @@ constexpr std::string_view kFinished = "           РАСЧЕТ ЗАКОНЧЕН
 // 55 characters; "PE" of the first word, "OUT", the "H" and "ENTER" are Latin.
 constexpr std::string_view kWhereIsTheReport =
     R"(           PEЗУЛЬТАТ - В ФАЙЛЕ OUT.  HАЖМИТЕ " ENTER " )";
-
-const LineFormat kTwoLinesDown("/, /");
 
 }  // namespace
 

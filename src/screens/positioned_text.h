@@ -17,4 +17,7 @@ struct PositionedText {
 // Writes the text at its place in its text colour on the current background colour.
 void placeText(Console& console, const PositionedText& text);
 
+// Two line ends after a placed text: the cursor goes two rows down to column 1.
+inline const LineFormat kTwoLinesDown("/, /");
+
 }  // namespace varmikon

@@ -48,8 +48,6 @@ constexpr int kVersionColor = 0;
 constexpr int kVersionLead = 10;
 constexpr int kVersionWidth = 37;
 
-const LineFormat kThreeEmptyLines("/, /");
-
 // The two H are Latin letters.
 constexpr std::string_view kStartMessage = R"(    ДЛЯ HАЧАЛА РАБОТЫ HАЖМИТЕ КЛАВИШУ "ENTER")";
 
@@ -70,7 +68,7 @@ void showTitleScreen(Console& console) {
   const std::string version = versionLine(kVersionLead, kVersionWidth);
   placeText(console, {kVersionRow, kVersionColumn, kVersionColor, version});
   // The pause message's line end falls on row 25 and moves the whole screen up one row.
-  console.writeLines(kThreeEmptyLines);
+  console.writeLines(kTwoLinesDown);
   console.pause(cp(kStartMessage));
 }
 

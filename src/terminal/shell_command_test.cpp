@@ -22,10 +22,13 @@ TEST(ShellCommand, InterruptWhileTheCommandRunsLeavesTheProgramRunning) {
   EXPECT_EQ(folder.read("mark"), "on\n");
 }
 
+// A command that fails or cannot be found returns like any other, and the next one runs.
 TEST(ShellCommand, AFailingCommandIsNoFailureOfTheRun) {
-  runShellCommand("exit 3", true);
-  runShellCommand("no-such-command-here 2>/dev/null", true);
-  SUCCEED();
+  TempFolder folder;
+  EXPECT_NO_THROW(runShellCommand("exit 3", true));
+  EXPECT_NO_THROW(runShellCommand("no-such-command-here 2>/dev/null", true));
+  runShellCommand("echo on > '" + folder.file("mark") + "'", true);
+  EXPECT_EQ(folder.read("mark"), "on\n");
 }
 
 TEST(ShellCommand, CommandReadsNothingFromPipedAnswers) {

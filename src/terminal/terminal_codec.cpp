@@ -15,11 +15,9 @@ bool namesUtf8(const std::string& codeset) {
          codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII";
 }
 
-// Converts with iconv; a character the target lacks becomes '?'.
-std::string convert(const std::string& from, const std::string& to, std::string_view text) {
-  iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  const bool fromUtf8 = from == "UTF-8";
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+// Converts with an open iconv descriptor; a character the target lacks becomes '?'.
+std::string convert(iconv_t cd, bool fromUtf8, std::string_view text) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial shift state
   std::string out;
   std::string input(text);
   char* in = input.data();
@@ -39,21 +37,55 @@ std::string convert(const std::string& from, const std::string& to, std::string_
       } while (fromUtf8 && inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
     }
   }
-  iconv_close(cd);
   return out;
 }
+
+const iconv_t kNotOpen = reinterpret_cast<iconv_t>(-1);
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 }  // namespace
 
+// The descriptors from UTF-8 to the terminal's encoding and back, closed with the last copy
+// of the codec.
+class TerminalCodec::Converters {
+ public:
+  explicit Converters(const std::string& codeset)
+      : toTerminal_(iconv_open(codeset.c_str(), "UTF-8")),
+        fromTerminal_(iconv_open("UTF-8", codeset.c_str())) {}
+  ~Converters() {
+    if (toTerminal_ != kNotOpen) iconv_close(toTerminal_);
+    if (fromTerminal_ != kNotOpen) iconv_close(fromTerminal_);
+  }
+  Converters(const Converters&) = delete;
+  Converters& operator=(const Converters&) = delete;
+
+  bool opened() const { return toTerminal_ != kNotOpen && fromTerminal_ != kNotOpen; }
+  std::string toTerminal(std::string_view utf8) const { return convert(toTerminal_, true, utf8); }
+  std::string fromTerminal(std::string_view bytes) const {
+    return convert(fromTerminal_, false, bytes);
+  }
+
+ private:
+  iconv_t toTerminal_;
+  iconv_t fromTerminal_;
+};
+
 TerminalCodec::TerminalCodec() : TerminalCodec(nl_langinfo(CODESET)) {}
 
-TerminalCodec::TerminalCodec(std::string codeset)
-    : codeset_(std::move(codeset)), utf8_(namesUtf8(codeset_)) {}
+TerminalCodec::TerminalCodec(const std::string& codeset) {
+  if (namesUtf8(codeset)) return;
+  auto converters = std::make_shared<const Converters>(codeset);
+  if (converters->opened()) {
+    converters_ = std::move(converters);
+  } else {
+    fallbackNote_ = "varmikon: the terminal's character encoding " + codeset +
+                    " cannot be converted; the screen is written in UTF-8";
+  }
+}
 
 std::string TerminalCodec::utf8ToTerminal(const std::string& utf8) const {
-  return utf8_ ? utf8 : convert("UTF-8", codeset_, utf8);
+  return converters_ ? converters_->toTerminal(utf8) : utf8;
 }
 
 std::string TerminalCodec::toTerminal(std::string_view cp866) const {
@@ -73,7 +105,8 @@ std::string TerminalCodec::messageToTerminal(std::string_view cp866) const {
 }
 
 std::string TerminalCodec::fromTerminal(std::string_view bytes) const {
-  std::string text = utf8ToCp866(utf8_ ? std::string(bytes) : convert(codeset_, "UTF-8", bytes));
+  std::string text =
+      utf8ToCp866(converters_ ? converters_->fromTerminal(bytes) : std::string(bytes));
   for (char& c : text) {
     if (isControl(static_cast<unsigned char>(c)) && c != '\t') c = '?';
   }

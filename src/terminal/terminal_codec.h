@@ -2,16 +2,20 @@
 // Converts between the program's code page 866 and the character encoding of the user's
 // terminal (the locale's; a C or POSIX locale counts as UTF-8).
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace varmikon {
 
+// Copies share the converters, opened once for the run.
 class TerminalCodec {
  public:
   // The encoding of the current LC_CTYPE locale.
   TerminalCodec();
-  explicit TerminalCodec(std::string codeset);
+  // An encoding that cannot be converted to and from leaves the codec on UTF-8, with a
+  // note saying so.
+  explicit TerminalCodec(const std::string& codeset);
 
   // Text for the terminal; control characters show as blanks.
   std::string toTerminal(std::string_view cp866) const;
@@ -21,14 +25,17 @@ class TerminalCodec {
   // sequence or a control character other than tab becomes '?'.
   std::string fromTerminal(std::string_view bytes) const;
 
-  bool isUtf8() const { return utf8_; }
-  const std::string& codeset() const { return codeset_; }
+  bool isUtf8() const { return converters_ == nullptr; }
+  // Why the codec speaks UTF-8 instead of the encoding asked for; empty if it does not.
+  const std::string& fallbackNote() const { return fallbackNote_; }
 
  private:
+  class Converters;
+
   std::string utf8ToTerminal(const std::string& utf8) const;
 
-  std::string codeset_;
-  bool utf8_ = true;
+  std::shared_ptr<const Converters> converters_;  // none for a UTF-8 terminal
+  std::string fallbackNote_;
 };
 
 }  // namespace varmikon

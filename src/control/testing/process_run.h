@@ -31,7 +31,4 @@ ProcessResult runCommandProcess(const std::vector<std::string>& command,
 // The user id without privileges that a test running as the superuser can switch to.
 constexpr int kNobody = 65534;
 
-// Copies the shipped data files (BASE1 ... BASE30) into the folder.
-void copyShippedData(const std::string& folder);
-
 }  // namespace varmikon

@@ -45,4 +45,11 @@ std::string crlfLines(const std::initializer_list<std::string>& lines) {
   return text;
 }
 
+void copyShippedData(const std::string& folder) {
+  for (const char* name : {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"}) {
+    std::filesystem::copy_file(std::string(VARMIKON_DATA_DIR) + "/" + name, folder + "/" + name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 }  // namespace varmikon

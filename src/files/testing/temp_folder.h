@@ -27,6 +27,9 @@ class TempFolder {
 // The bytes of any file; empty if it does not exist.
 std::string readWholeFile(const std::string& path);
 
+// Copies the shipped data files (BASE1 ... BASE30) into the folder.
+void copyShippedData(const std::string& folder);
+
 // Lines (code page 866) joined with CR LF after each, as a report holds them.
 std::string crlfLines(const std::initializer_list<std::string>& lines);
 

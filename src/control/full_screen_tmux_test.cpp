@@ -18,6 +18,7 @@
 #include "terminal/full_screen_terminal.h"
 #include "terminal/testing/tmux_session.h"
 #include "control/testing/process_run.h"
+#include "files/testing/temp_folder.h"
 #include "control/testing/road_of_one_run.h"
 
 namespace varmikon {

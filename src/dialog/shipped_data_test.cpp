@@ -1,18 +1,24 @@
 // The data files that go with the program: they load, and their values and frames agree
-// with the norms and with the report rows printed between the template lines.
+// with the norms and with the report rows the stages print between the template lines.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "codepage/cp866.h"
+#include "dialog/select_layers.h"
+#include "dialog/select_region.h"
+#include "dialog/select_room.h"
+#include "dialog/testing/reference_files.h"
+#include "dialog/testing/stage_world.h"
 #include "files/data_files.h"
-#include "notation/field_writer.h"
 #include "files/testing/temp_folder.h"
-#include "control/testing/process_run.h"
 #include "refdata/material_loader.h"
 #include "refdata/region_loader.h"
 #include "refdata/room_loader.h"
@@ -78,13 +84,19 @@ const Template kRegionTemplate{"BASE10", 16, 72, {1, 31, 37, 43, 49, 55, 62, 72}
 const Template kRoomTemplate{"BASE20", 11, 105, {2, 41, 49, 55, 67, 91}};
 const Template kMaterialTemplate{"BASE30", 8, 80, {2, 7, 44, 53, 65, 80}};
 
-// The report rows printed between the head lines and the closing line.
-const LineFormat kRegionRow(R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "│", F5.1, "│", F5.1,
-  "│", 1X, I3, 2X, "│", 4X, I1, 4X, "│")");
-const LineFormat kRoomRow(R"(11X, "│", A37, 1X, "│", 2X, F4.0, 1X, "│", 1X, F4.0, "│", 5X, I1,
-  5X, "│", 9X, F5.0, 9X, "│")");
-const LineFormat kMaterialRow(R"(11X, "│", 1X, I2, 1X, "│", A36, "│", 2X, F5.0, 1X, "│", 2X, F6.3,
-  3X, "│", 4X, F6.3, 4X, "│")");
+// The report lines a stage writes between its template's lines, that is the rows of its
+// table; the captions between material rows have no bar and are left out.
+std::vector<std::string> tableRows(const std::string& report, const std::vector<std::string>& frame) {
+  std::vector<std::string> rows;
+  size_t start = 0;
+  for (size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = report.substr(start, end - start);
+    const bool fromTemplate =
+        line.size() > 10 && std::find(frame.begin(), frame.end(), line.substr(10)) != frame.end();
+    if (!fromTemplate && !columnsWhere(line, isVertical).empty()) rows.push_back(line);
+  }
+  return rows;
+}
 
 class ShippedDataTest : public testing::Test {
  protected:
@@ -119,9 +131,19 @@ class ShippedDataTest : public testing::Test {
     EXPECT_EQ(columnsWhere(below, hasStrokeUp), shape.frame) << cp866ToUtf8(below);
   }
 
-  static void expectRowBars(const Template& shape, const std::string& row) {
-    EXPECT_EQ(columnsWhere(row, isVertical), inReport(shape.frame))
-        << shape.name << ": " << cp866ToUtf8(row);
+  // Runs a stage on the shipped data with these answers; every table row it writes has its
+  // bars in the frame columns of the template. Returns how many rows it wrote.
+  size_t expectStageRowsInFrame(const Template& shape, const std::vector<std::string>& script,
+                                const std::function<void(StageWorld&)>& stage) {
+    StageWorld world(script);
+    copyShippedData(world.folder.path());
+    stage(world);
+    const std::vector<std::string> rows = tableRows(world.reportText(), templateLines(shape));
+    for (const std::string& row : rows) {
+      EXPECT_EQ(columnsWhere(row, isVertical), inReport(shape.frame))
+          << shape.name << ": " << cp866ToUtf8(row);
+    }
+    return rows.size();
   }
 
   TempFolder folder;
@@ -177,34 +199,49 @@ TEST_F(ShippedDataTest, TemplateFramesLineUpWithTheReportRows) {
   expectTemplateFrame(kRoomTemplate);
   expectTemplateFrame(kMaterialTemplate);
   for (int n = 1; n <= RegionTable::kCount; ++n) {
-    const Region& r = regions.at(n);
-    expectRowBars(kRegionTemplate,
-                formatLines(kRegionRow, std::vector<FieldValue>{
-                                            r.name, r.absoluteMinimumTemp, r.coldestDayTemp,
-                                            r.designOutdoorTemp, r.heatingPeriodTemp,
-                                            r.heatingPeriodDays, r.humidityZone})
-                    .at(0));
+    SCOPED_TRACE("region " + std::to_string(n));
+    const size_t rows = expectStageRowsInFrame(
+        kRegionTemplate, answers({kRegionListPauses, {std::to_string(n), "0"}}),
+        [](StageWorld& world) {
+          RegionTable regions;
+          selectRegion(world.designCase, regions, world.console, world.report, world.files);
+        });
+    EXPECT_EQ(rows, 1u);
   }
   for (int n = 1; n <= RoomTable::kCount; ++n) {
-    const Room& r = rooms.at(n);
-    expectRowBars(kRoomTemplate,
-                formatLines(kRoomRow, std::vector<FieldValue>{r.name, r.indoorTemp,
-                                                              r.indoorHumidity, r.humidityRegime,
-                                                              r.vapourPressure})
-                    .at(0));
+    SCOPED_TRACE("room " + std::to_string(n));
+    const size_t rows = expectStageRowsInFrame(
+        kRoomTemplate, answers({kRoomListPauses, {std::to_string(n), "0"}}),
+        [](StageWorld& world) {
+          RoomTable rooms;
+          selectRoom(world.designCase, rooms, world.console, world.report, world.files);
+        });
+    EXPECT_EQ(rows, 1u);
   }
-  for (int n = 1; n <= MaterialTable::kCount; ++n) {
-    const Material& m = materials.at(n);
-    for (const bool underA : {true, false}) {
-      expectRowBars(kMaterialTemplate,
-                  formatLines(kMaterialRow,
-                              std::vector<FieldValue>{
-                                  std::int32_t{10}, m.name.substr(0, 36), m.density,
-                                  underA ? m.conductivityA : m.conductivityB,
-                                  underA ? m.assimilationA : m.assimilationB})
-                      .at(0));
+  // Three materials a run, under the conditions of a dry zone and a dry room, then of a
+  // humid zone and a humid room: both the A and the B columns.
+  std::set<std::string> conditions;
+  for (const auto& [zone, regime] : {std::pair{3, 3}, std::pair{1, 1}}) {
+    for (int first = 1; first <= MaterialTable::kCount; first += 3) {
+      std::vector<std::string> numbers;
+      for (int m = first; m < first + 3; ++m) {
+        numbers.push_back(std::to_string(std::min(m, MaterialTable::kCount)));
+      }
+      SCOPED_TRACE("materials from " + std::to_string(first));
+      const size_t rows = expectStageRowsInFrame(
+          kMaterialTemplate,
+          answers({{"3", "2", "0"}, kMaterialListPauses, {"0"}, numbers, {"0"}}),
+          [&, zone = zone, regime = regime](StageWorld& world) {
+            world.designCase.region.humidityZone = zone;
+            world.designCase.room.humidityRegime = regime;
+            MaterialTable table;
+            selectLayers(world.designCase, table, world.console, world.report, world.files);
+            conditions.insert(world.designCase.conditions.letter);
+          });
+      EXPECT_EQ(rows, 3u);
     }
   }
+  EXPECT_EQ(conditions, (std::set<std::string>{"A ", "B "}));
 }
 
 TEST_F(ShippedDataTest, EveryCaptionStartsWithABlankAndHasNoBar) {

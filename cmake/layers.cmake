@@ -1,0 +1,20 @@
+# Reads the layering table src/layers.txt: sets VARMIKON_FOLDERS to the folders from the
+# bottom up and VARMIKON_MAY_INCLUDE_<folder> to the folders each may include. Fails on a
+# row that names a folder not listed above it.
+function(varmikon_read_layers table)
+  file(STRINGS ${table} rows REGEX "^[a-z_0-9]+:")
+  set(folders "")
+  foreach(row ${rows})
+    string(REGEX MATCH "^[a-z_0-9]+" folder "${row}")
+    string(REGEX REPLACE "^[a-z_0-9]+:[ ]*" "" below "${row}")
+    separate_arguments(below)
+    foreach(other ${below})
+      if(NOT other IN_LIST folders)
+        message(FATAL_ERROR "${table}: ${folder} may include ${other}, which is not below it")
+      endif()
+    endforeach()
+    list(APPEND folders ${folder})
+    set(VARMIKON_MAY_INCLUDE_${folder} ${below} PARENT_SCOPE)
+  endforeach()
+  set(VARMIKON_FOLDERS ${folders} PARENT_SCOPE)
+endfunction()

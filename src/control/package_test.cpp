@@ -26,10 +26,10 @@ class DebianPackage : public testing::Test {
     ASSERT_EQ(arch.status, 0) << arch.errors;
     package_ = packages_.file(std::string("varmikon_") + VARMIKON_VERSION + "_" +
                               firstLine(arch.output) + ".deb");
-    const ProcessResult pack = runCommandProcess(
-        {VARMIKON_CPACK_COMMAND, "-G", "DEB", "-B", packages_.path(), "--config",
-         std::string(VARMIKON_BUILD_DIR) + "/CPackConfig.cmake"},
-        VARMIKON_BUILD_DIR, "");
+    const ProcessResult pack =
+        runCommandProcess({VARMIKON_CPACK_COMMAND, "-G", "DEB", "-B", packages_.path(), "--config",
+                           std::string(VARMIKON_BUILD_DIR) + "/CPackConfig.cmake"},
+                          VARMIKON_BUILD_DIR, "");
     ASSERT_EQ(pack.status, 0) << pack.output << pack.errors;
     ASSERT_TRUE(fs::exists(package_)) << pack.output;
   }

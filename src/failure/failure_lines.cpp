@@ -78,7 +78,8 @@ std::string dataFileMissing(std::string_view name) {
   return line("в рабочей папке нет файла данных ") + std::string(name);
 }
 
-std::string dataFileMissingHereAndInstalled(std::string_view name, std::string_view installedFolder) {
+std::string dataFileMissingHereAndInstalled(std::string_view name,
+                                            std::string_view installedFolder) {
   return line("в рабочей папке и в ") + cp(installedFolder) + cp(" нет файла данных ") +
          std::string(name);
 }

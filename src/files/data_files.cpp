@@ -9,8 +9,7 @@
 
 namespace varmikon {
 
-DataFile::DataFile(std::string name, const DataFileLocation& location)
-    : name_(std::move(name)) {
+DataFile::DataFile(std::string name, const DataFileLocation& location) : name_(std::move(name)) {
   OpenedDataFile opened = readDataFile(name_, location.path, location.installedFolder);
   content_ = std::move(opened.content);
   failure_ = std::move(opened.failure);

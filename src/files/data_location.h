@@ -7,7 +7,7 @@
 namespace varmikon {
 
 struct DataFileLocation {
-  std::string path;      // the file to open
+  std::string path;  // the file to open
   // The installation's data folder when it was searched too, so that the error for a
   // missing file names it; empty when there is no installation.
   std::string installedFolder;

@@ -26,9 +26,14 @@ class DataLocation : public testing::TestWithParam<LookupCase> {
  protected:
   void prepare(const LookupCase& c) const {
     switch (c.working) {
-      case InWorkingFolder::nothing: break;
-      case InWorkingFolder::file: working_.write("BASE1", "working\r\n"); break;
-      case InWorkingFolder::folder: fs::create_directory(working_.file("BASE1")); break;
+      case InWorkingFolder::nothing:
+        break;
+      case InWorkingFolder::file:
+        working_.write("BASE1", "working\r\n");
+        break;
+      case InWorkingFolder::folder:
+        fs::create_directory(working_.file("BASE1"));
+        break;
       case InWorkingFolder::danglingLink:
         fs::create_symlink(working_.file("gone"), working_.file("BASE1"));
         break;

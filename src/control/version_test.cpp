@@ -1,6 +1,7 @@
 // The version is declared once, in project(): a scratch copy of the sources with another
 // version there builds a program whose title screen and report banner, and an install whose
-// manual page, all show the new one.
+// manual page, all show the new one. The copy is configured without the tests and with
+// GoogleTest hidden from the lookup, as on a machine that has none.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ TEST(OneVersion, TitleScreenBannerAndManualPageFollowProject) {
 
   const ProcessResult configure =
       run({VARMIKON_CMAKE_COMMAND, "-S", sources.string(), "-B", build, "-DBUILD_TESTING=OFF",
+           "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
            std::string("-DCMAKE_CXX_COMPILER=") + VARMIKON_CXX_COMPILER},
           scratch.path());
   ASSERT_EQ(configure.status, 0) << configure.output << configure.errors;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace varmikon {
@@ -42,7 +44,8 @@ struct BinaryValue {
 };
 
 BinaryValue binaryValue(float value) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>((bits >> 23) & 0xff);
   const std::uint64_t fraction = bits & 0x7fffff;
   if (biased == 0) return {fraction, -149};  // subnormal
@@ -94,6 +97,26 @@ std::optional<std::string> keptDigitsInWholeNumbers(float value, int decimals) {
   return digits;
 }
 
+// A non-negative double in fixed notation with the given decimals and '.' for the point.
+std::string fixedText(double magnitude, int decimals, size_t room) {
+  std::string text(room, '\0');
+#if defined(__cpp_lib_to_chars)
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                     std::chars_format::fixed, decimals);
+  text.resize(static_cast<size_t>(written.ptr - text.data()));
+#else
+  // A standard library without the floating-point to_chars (the browser build's): its
+  // printf writes the exact expansion too, with the locale's point, which is put back.
+  const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, magnitude);
+  text.resize(std::min(static_cast<size_t>(std::max(length, 0)), room - 1));
+  const std::string point = std::localeconv()->decimal_point;
+  if (const size_t at = text.find(point); point != "." && at != std::string::npos) {
+    text.replace(at, point.size(), ".");
+  }
+#endif
+  return text;
+}
+
 // The same digits from the exact decimal expansion of the value, for the rest: values too
 // large or too small for the whole numbers, or with very many decimals.
 std::string keptDigitsFromTheExpansion(float value, int decimals) {
@@ -101,10 +124,8 @@ std::string keptDigitsFromTheExpansion(float value, int decimals) {
   // 149, and at most 35 once |value| >= 2^-12. That many decimals are the exact digits.
   const double magnitude = std::fabs(static_cast<double>(value));
   const int exactDecimals = std::max(magnitude >= 1.0 / 4096 ? 36 : 160, decimals + 1);
-  std::string expansion(static_cast<size_t>(exactDecimals) + 48, '\0');
-  const auto written = std::to_chars(expansion.data(), expansion.data() + expansion.size(),
-                                     magnitude, std::chars_format::fixed, exactDecimals);
-  expansion.resize(static_cast<size_t>(written.ptr - expansion.data()));
+  const std::string expansion =
+      fixedText(magnitude, exactDecimals, static_cast<size_t>(exactDecimals) + 48);
   const size_t point = expansion.find('.');
   const std::string digits = expansion.substr(0, point) + expansion.substr(point + 1);
 

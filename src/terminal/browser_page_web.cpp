@@ -1,0 +1,76 @@
+#include "terminal/browser_page.h"
+
+#include <emscripten.h>
+
+#include <array>
+
+namespace varmikon {
+namespace {
+
+// The key kinds as the page numbers them.
+constexpr std::array kKinds = {PageKey::Kind::Text, PageKey::Kind::Erase, PageKey::Kind::Enter,
+                               PageKey::Kind::Interrupt, PageKey::Kind::EndOfInput};
+// Room for one piece of typed text; the page hands a longer paste over in pieces.
+constexpr int kTextRoom = 4096;
+
+EM_JS(void, pageShow, (const char* rows, const char* colours, int count, int row, int column), {
+  Module.page.show(UTF8ToString(rows), HEAPU8.slice(colours, colours + count), row, column);
+});
+
+EM_ASYNC_JS(int, pageNextKey, (char* text, int room), {
+  const key = await Module.page.nextKey(room);
+  stringToUTF8(key.text || "", text, room);
+  return key.kind;
+});
+
+EM_JS(int, pageKeyWaiting, (), { return Module.page.keyWaiting() ? 1 : 0; });
+
+EM_JS(void, pageNotice, (const char* notice), { Module.page.notice(UTF8ToString(notice)); });
+
+EM_JS(void, pageTranscript, (const char* text), { Module.page.transcript(UTF8ToString(text)); });
+
+EM_JS(void, pageEnding, (const char* output, const char* error), {
+  Module.page.ending(UTF8ToString(output), UTF8ToString(error));
+});
+
+EM_JS(int, pageReplaying, (), { return Module.page.replaying() ? 1 : 0; });
+
+EM_JS(void, pageFinish, (int status, const char* folder), {
+  Module.page.finish(status, UTF8ToString(folder));
+});
+
+}  // namespace
+
+void BrowserPage::show(const PageGrid& grid) {
+  pageShow(grid.rows.c_str(), grid.colours.data(), static_cast<int>(grid.colours.size()),
+           grid.cursorRow, grid.cursorColumn);
+}
+
+PageKey BrowserPage::nextKey() {
+  std::array<char, kTextRoom> text{};
+  const int kind = pageNextKey(text.data(), kTextRoom);
+  PageKey key;
+  if (kind >= 0 && kind < static_cast<int>(kKinds.size())) key.kind = kKinds[kind];
+  key.text = text.data();
+  return key;
+}
+
+bool BrowserPage::keyWaiting() { return pageKeyWaiting() != 0; }
+
+void BrowserPage::showNotice(const std::string& notice) { pageNotice(notice.c_str()); }
+
+void BrowserPage::showTranscript(const std::string& transcript) {
+  pageTranscript(transcript.c_str());
+}
+
+void BrowserPage::showEnding(const std::string& standardOutput, const std::string& errorLine) {
+  pageEnding(standardOutput.c_str(), errorLine.c_str());
+}
+
+bool BrowserPage::replaying() const { return pageReplaying() != 0; }
+
+void BrowserPage::finish(int status, const std::string& folder) {
+  pageFinish(status, folder.c_str());
+}
+
+}  // namespace varmikon

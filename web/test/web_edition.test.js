@@ -1,0 +1,334 @@
+// The web edition in headless chromium, driven as a person drives it: answers typed into the
+// keyboard field, files given to the pickers, the report downloaded. Every report is checked
+// against the native program's OUT for the same answers, made in the same run.
+"use strict";
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const path = require("path");
+const { after, before, describe, test } = require("node:test");
+const { launch, serveSite, singleFile } = require("./browser.js");
+const {
+  exampleAnswers, exampleNames, nativeRun, nativeFirstScreen, cp866, openPage, typeAnswers,
+  screenText, runStatus, downloadOut, tempFolder, data, examples,
+} = require("./driving.js");
+
+// In every example file the answers open the same way (examples/README.md): nine pauses,
+// the name line, the title, 0, the region list's pause, then the region number.
+const REGION_ANSWER = 13;
+const MOSCOW = "moscow-brick-wall.txt";
+
+// The colours of the screen model as the page draws them.
+const PALETTE = ["rgb(0, 0, 0)", "rgb(0, 0, 170)", "rgb(0, 170, 0)", "rgb(0, 170, 170)",
+                 "rgb(170, 0, 0)", "rgb(170, 0, 170)", "rgb(170, 85, 0)", "rgb(170, 170, 170)",
+                 "rgb(85, 85, 85)", "rgb(85, 85, 255)", "rgb(85, 255, 85)", "rgb(85, 255, 255)",
+                 "rgb(255, 85, 85)", "rgb(255, 85, 255)", "rgb(255, 255, 85)", "rgb(255, 255, 255)"];
+
+let browser;
+let server;
+
+before(async () => {
+  browser = await launch();
+  server = await serveSite();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+function withAnswer(answers, at, answer) {
+  return answers.map((line, index) => (index === at ? answer : line));
+}
+
+async function typedRun(answers) {
+  const page = await openPage(browser, server.url);
+  await typeAnswers(page, answers);
+  const status = await runStatus(page);
+  return { page, status };
+}
+
+describe("examples typed key by key", () => {
+  for (const name of exampleNames()) {
+    test(`${name}: the downloaded OUT is the native program's, byte for byte`, async () => {
+      const answers = exampleAnswers(name);
+      const native = nativeRun(answers);
+      assert.equal(native.status, 0, native.errors);
+      const { page, status } = await typedRun(answers);
+      assert.equal(status, "0");
+      const out = await downloadOut(browser, page);
+      assert.ok(out.length > 1000);
+      assert.ok(out.equals(native.out), "OUT differs from the native program's");
+      // The page shows the same report converted from code page 866.
+      const report = await page.$eval("#report", (element) => element.textContent);
+      assert.equal(report, new TextDecoder("ibm866").decode(native.out).replace(/\r\n/g, "\n"));
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+});
+
+describe("line editing", () => {
+  test("Backspace takes back typed characters, in the grid and in the answer", async () => {
+    const answers = exampleAnswers(MOSCOW);
+    const name = REGION_ANSWER - 4;  // the name line
+    const page = await openPage(browser, server.url);
+    await typeAnswers(page, answers.slice(0, name));
+    const before = await screenText(page);
+    await page.keyboard.type("Иванов И.");
+    for (let i = 0; i < 9; ++i) await page.keyboard.press("Backspace");
+    assert.equal(await screenText(page), before);
+    await page.keyboard.type(answers[name].slice(0, 3));
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(answers[name].slice(2));
+    const echoed = await screenText(page);
+    assert.ok(echoed.includes(answers[name]), echoed);
+    await page.keyboard.press("Enter");
+    await typeAnswers(page, answers.slice(name + 1));
+    assert.equal(await runStatus(page), "0");
+    assert.ok((await downloadOut(browser, page)).equals(nativeRun(answers).out));
+    await page.close();
+  });
+});
+
+describe("the title screen", () => {
+  async function assertTitleScreen(page) {
+    const native = nativeFirstScreen();
+    const rows = (await screenText(page)).split("\n");
+    assert.equal(rows.length, 25);
+    rows.forEach((row) => assert.equal(Array.from(row).length, 80));
+    assert.deepEqual(rows, native.rows);
+    // One cell of each pair of colours the native screen uses.
+    const cells = new Map();
+    native.colours.forEach((row, r) => row.forEach(([text, back], c) => {
+      const key = `${text}/${back}`;
+      if (!cells.has(key)) cells.set(key, { row: r + 1, column: c + 1, text, back });
+    }));
+    assert.ok(cells.size >= 3, "the title screen has several colours");
+    for (const cell of cells.values()) {
+      const shown = await page.evaluate(({ row, column }) => {
+        let r = 1;
+        let c = 1;
+        for (const node of document.getElementById("screen").childNodes) {
+          if (node.nodeType === Node.TEXT_NODE) {
+            ++r;
+            c = 1;
+            continue;
+          }
+          const length = Array.from(node.textContent).length;
+          if (r === row && column < c + length) {
+            const style = getComputedStyle(node);
+            return { color: style.color, background: style.backgroundColor };
+          }
+          c += length;
+        }
+        return null;
+      }, cell);
+      assert.deepEqual(shown, { color: PALETTE[cell.text], background: PALETTE[cell.back] },
+                       `cell ${cell.row},${cell.column}`);
+    }
+  }
+
+  test("the 25 rows and their colours are the native screen model's", async () => {
+    const page = await openPage(browser, server.url);
+    await assertTitleScreen(page);
+    await page.close();
+  });
+
+  test("the single file opened from disk runs the title screens", async () => {
+    const page = await openPage(browser, `file://${singleFile}`);
+    await assertTitleScreen(page);
+    // Enter goes on to the next title screen.
+    const first = await screenText(page);
+    await typeAnswers(page, [""]);
+    await page.waitForFunction((before) => document.getElementById("screen").textContent !== before,
+                               {}, first);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
+describe("endings and refusals", () => {
+  test("a bad number ends the run with status 1, the error line and the report so far", async () => {
+    const answers = withAnswer(exampleAnswers(MOSCOW), REGION_ANSWER, "2б").slice(0, REGION_ANSWER + 1);
+    const native = nativeRun(answers);
+    assert.equal(native.status, 1);
+    const { page, status } = await typedRun(answers);
+    assert.equal(status, "1");
+    const errorLine = await page.$eval("#error-line", (element) => element.textContent);
+    assert.equal(`${errorLine}\n`, native.errors);
+    assert.match(errorLine, /2б/);
+    // The report stops before the surface table: no plot.
+    assert.equal(await page.$("#plot"), null);
+    const out = await downloadOut(browser, page);
+    assert.ok(out.length > 0);
+    assert.ok(out.equals(native.out));
+    await page.close();
+  });
+
+  test("the degree-day stop ends as the native program does", async () => {
+    // Region 4 has too few degree-days for the economic tables.
+    const answers = withAnswer(exampleAnswers(MOSCOW), REGION_ANSWER, "4");
+    const native = nativeRun(answers);
+    assert.match(native.output, / ERROR !!!\r?\n$/);
+    const { page, status } = await typedRun(answers);
+    assert.equal(status, String(native.status));
+    const output = await page.$eval("#run-output", (element) => element.textContent);
+    assert.match(output, / ERROR !!!/);
+    assert.ok((await downloadOut(browser, page)).equals(native.out));
+    await page.close();
+  });
+
+  test("a refused region number is asked again and the run goes on", async () => {
+    const answers = exampleAnswers(MOSCOW);
+    const page = await openPage(browser, server.url);
+    await typeAnswers(page, answers.slice(0, REGION_ANSWER));
+    await typeAnswers(page, ["99"]);
+    await page.waitForFunction(() => document.getElementById("screen").textContent.includes("НЕТ ТАКОГО НОМЕРА"));
+    await typeAnswers(page, answers.slice(REGION_ANSWER));
+    assert.equal(await runStatus(page), "0");
+    const withRefusal = [...answers.slice(0, REGION_ANSWER), "99", ...answers.slice(REGION_ANSWER)];
+    assert.ok((await downloadOut(browser, page)).equals(nativeRun(withRefusal).out));
+    await page.close();
+  });
+
+  test("a command typed at a pause gets the notice and the dialog goes on", async () => {
+    const page = await openPage(browser, server.url);
+    const title = await screenText(page);
+    await typeAnswers(page, ["ls -l"]);
+    await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+    assert.equal(await page.$eval("#notice", (element) => element.textContent),
+                 "КОМАНДЫ В БРАУЗЕРЕ НЕДОСТУПНЫ / commands are not available in the browser");
+    const next = await screenText(page);
+    assert.notEqual(next, title);
+    assert.doesNotMatch(next, /ls -l/);
+    assert.equal(await page.$("#run-status"), null);
+    await page.close();
+  });
+
+  const interruptions = {
+    "Ctrl-C": async (page) => {
+      await page.keyboard.down("Control");
+      await page.keyboard.press("KeyC");
+      await page.keyboard.up("Control");
+    },
+    "the Прервать button": (page) => page.click("#interrupt"),
+  };
+  for (const [how, interrupt] of Object.entries(interruptions)) {
+    test(`${how} ends the run through its one ending`, async () => {
+      const page = await openPage(browser, server.url);
+      await typeAnswers(page, exampleAnswers(MOSCOW).slice(0, 11));
+      await interrupt(page);
+      assert.equal(await runStatus(page), "1");
+      assert.equal(await page.$eval("#error-line", (element) => element.textContent),
+                   "varmikon: работа прервана (Ctrl-C)");
+      // The banner and the student line stand in the report.
+      const report = await page.$eval("#report", (element) => element.textContent);
+      assert.match(report, /VARMIKON/);
+      assert.match(report, /Петров П\.П\./);
+      await page.close();
+    });
+  }
+});
+
+describe("files", () => {
+  test("the teacher's replay of an answer file shows the screens and the same report", async () => {
+    const file = path.join(examples, "kiev-school-basement-floor.txt");
+    const native = nativeRun(exampleAnswers("kiev-school-basement-floor.txt"));
+    const page = await openPage(browser, server.url);
+    const picker = await page.$("#answers-file");
+    await picker.uploadFile(file);
+    assert.equal(await runStatus(page), String(native.status));
+    const transcript = await page.$$eval(".transcript-screen",
+                                         (blocks) => blocks.map((block) => block.textContent).join(""));
+    assert.equal(transcript, native.output);
+    assert.ok((await downloadOut(browser, page)).equals(native.out));
+    await page.close();
+  });
+
+  test("a loaded BASE1 with a city renamed is used by the next run", async () => {
+    const shipped = fs.readFileSync(path.join(data, "BASE1"));
+    const at = shipped.indexOf(cp866("Москва"));
+    assert.ok(at > 0);
+    const renamed = Buffer.concat([shipped.subarray(0, at), cp866("Клинцы"),
+                                   shipped.subarray(at + cp866("Москва").length)]);
+    const folder = tempFolder("base1");
+    fs.writeFileSync(path.join(folder, "BASE1"), renamed);
+    const answers = exampleAnswers(MOSCOW);
+    const native = nativeRun(answers, { BASE1: renamed });
+
+    const page = await openPage(browser, server.url);
+    await (await page.$("#data-files")).uploadFile(path.join(folder, "BASE1"));
+    await page.waitForFunction(() => document.getElementById("data-in-use").textContent.includes("BASE1: загружен"));
+    await page.click("#new-run");
+    await page.waitForFunction(() => !document.getElementById("ending").hasChildNodes());
+    await typeAnswers(page, answers);
+    assert.equal(await runStatus(page), "0");
+    const out = await downloadOut(browser, page);
+    assert.ok(out.includes(cp866("Клинцы")));
+    assert.ok(!out.includes(cp866("Москва")));
+    assert.ok(out.equals(native.out));
+    fs.rmSync(folder, { recursive: true, force: true });
+    await page.close();
+  });
+});
+
+describe("the plot", () => {
+  test("its points are the report's surface rows and its limit line stands at tв − DT", async () => {
+    const answers = exampleAnswers(MOSCOW);
+    const report = new TextDecoder("ibm866").decode(nativeRun(answers).out);
+    // The surface rows of the report: AD and the surface temperature in whole degrees.
+    const rows = [...report.matchAll(/^ {11}│ +(\.\d\d|\d\.\d\d) +│ +(\d+) +│ +\d+\. +│ +[\d*.]+ +│\r$/gm)]
+      .map((match) => ({ ad: parseFloat(match[1]), t: parseInt(match[2], 10) }));
+    assert.ok(rows.length >= 2);
+    const { page } = await typedRun(answers);
+    const points = await page.$$eval("#surface-plot circle", (circles) => circles.map((circle) => ({
+      ad: parseFloat(circle.dataset.ad), t: parseFloat(circle.dataset.t),
+      x: parseFloat(circle.getAttribute("cx")), y: parseFloat(circle.getAttribute("cy")) })));
+    assert.deepEqual(points.map(({ ad, t }) => ({ ad, t })), rows);
+    // The room air of the Moscow example is 18 °C and the wall's DT 4.0: the limit is 14 °C.
+    const line = async (id) => page.$eval(id, (element) => ({
+      y: parseFloat(element.getAttribute("y1")), x: parseFloat(element.getAttribute("x1")) }));
+    const [lowest, highest] = [points[0], points[points.length - 1]];
+    const yOf = (t) => lowest.y + ((t - lowest.t) * (highest.y - lowest.y)) / (highest.t - lowest.t);
+    const xOf = (ad) => lowest.x + ((ad - lowest.ad) * (highest.x - lowest.x)) / (highest.ad - lowest.ad);
+    assert.ok(Math.abs((await line("#limit-line")).y - yOf(14)) < 0.01);
+    assert.ok(Math.abs((await line("#zero-line")).y - yOf(0)) < 0.01);
+    assert.ok(Math.abs((await line("#chosen-ad")).x - xOf(rows[rows.length - 1].ad)) < 0.01);
+    const labels = await page.$$eval("#surface-plot text", (texts) => texts.map((text) => text.textContent));
+    assert.ok(labels.includes("AD, [м]"));
+    assert.ok(labels.includes("tв, гр.С"));
+    await page.close();
+  });
+});
+
+describe("printing", () => {
+  test("prints the report alone, its widest lines within the page, the plot below it", async () => {
+    const { page } = await typedRun(exampleAnswers(MOSCOW));
+    // An A4 page at 96 pixels an inch, less the print margins of 12 mm a side.
+    await page.setViewport({ width: 794, height: 1123 });
+    await page.emulateMediaType("print");
+    const shown = await page.evaluate(() => {
+      const visible = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
+      const report = document.getElementById("report");
+      const plot = document.getElementById("plot");
+      return {
+        screen: visible("screen-frame"), keyboard: visible("keyboard"), download: visible("download-out"),
+        report: visible("report"), plot: visible("plot"),
+        widest: Math.max(...report.textContent.split("\n").map((line) => line.length)),
+        fits: (() => {
+          const text = document.createRange();
+          text.selectNodeContents(report);
+          return text.getBoundingClientRect().width <= 794 - 2 * 45;
+        })(),
+        plotBelow: plot.getBoundingClientRect().top >= report.getBoundingClientRect().bottom,
+        font: getComputedStyle(report).fontFamily,
+      };
+    });
+    assert.deepEqual({ ...shown, font: undefined }, {
+      screen: false, keyboard: false, download: false, report: true, plot: true, widest: 115,
+      fits: true, plotBelow: true, font: undefined,
+    });
+    assert.match(shown.font, /monospace/);
+    await page.close();
+  });
+});

@@ -3,9 +3,9 @@
 # --prefix chooses another prefix than the one the build was configured with.
 #
 # Set before inclusion: VARMIKON_MANUAL_PAGE_IN, the page's template (NAME.1.in, which
-# becomes NAME.1), and the install
-# folders VARMIKON_INSTALL_DATA, VARMIKON_INSTALL_EXAMPLES and VARMIKON_INSTALL_MAN1, each
-# relative to the prefix or absolute.
+# becomes NAME.1); PROJECT_VERSION and VARMIKON_VERSION_YEAR for its title line; and the
+# install folders VARMIKON_INSTALL_DATA, VARMIKON_INSTALL_EXAMPLES and VARMIKON_INSTALL_MAN1,
+# each relative to the prefix or absolute.
 
 # The full path of an install folder under this install's prefix.
 function(varmikon_full_install_path folder result)

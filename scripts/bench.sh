@@ -6,9 +6,10 @@
 # (200 by default) and peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup-tests.sh
 runs=${RUNS:-200}
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVARMIKON_BENCH=ON >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVARMIKON_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j "$(nproc)" --target varmikon_bench varmikon >/dev/null
 build-bench/varmikon_bench
 

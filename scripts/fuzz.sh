@@ -4,10 +4,13 @@
 # in build-fuzz/findings/ and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup-tests.sh
 seconds=${FUZZ_SECONDS:-60}
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARMIKON_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target typed_number_fuzz field_reader_fuzz whole_run_fuzz report_check_fuzz
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARMIKON_FUZZ=ON -DBUILD_TESTING=OFF \
+  -DVARMIKON_WERROR="${VARMIKON_WERROR:-OFF}" >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target typed_number_fuzz field_reader_fuzz whole_run_fuzz \
+  report_check_fuzz
 
 mkdir -p build-fuzz/findings
 for target in typed_number_fuzz field_reader_fuzz whole_run_fuzz report_check_fuzz; do

@@ -3,12 +3,13 @@
 # build-web/varmikon.html, the same page with the program and its data files in one file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup-web.sh
 # Debian's emscripten finds its JavaScript helpers only among Debian's node modules, which
 # another node on PATH does not search.
 if [ -d /usr/share/nodejs ]; then export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}; fi
 
-emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release \
+  -DVARMIKON_WERROR="${VARMIKON_WERROR:-OFF}" >/dev/null
 cmake --build build-web/cmake -j 8
 
 rm -rf build-web/site

@@ -19,11 +19,11 @@
 #include "check/report_reader.h"
 #include "check/verdict_line.h"
 #include "codepage/cp866.h"
+#include "files/data_location.h"
+#include "screens/program_version.h"
 
 namespace varmikon {
 namespace {
-
-constexpr const char* kVersionLine = "varmikon-check 1.0\n";
 
 constexpr const char* kHelp = R"(Применение:
   varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] ОТЧЕТ...
@@ -73,15 +73,22 @@ std::optional<std::string> wholeFile(const std::string& path) {
 }
 
 bool holdsData(const std::string& folder) {
-  return std::filesystem::is_regular_file(std::filesystem::path(folder) / "BASE1");
+  return !folder.empty() &&
+         std::filesystem::is_regular_file(std::filesystem::path(folder) / "BASE1");
 }
 
-// --data, else the working folder if it holds the data, else the installed data.
+// --data, else the working folder, whose files the installed ones stand in for where it has
+// none, as for the program; nothing when neither holds the data.
 std::optional<std::string> dataFolderFor(const CheckOptions& options, const CheckSetting& setting) {
   if (options.dataFolder) return options.dataFolder;
-  if (holdsData(".")) return std::string(".");
-  if (holdsData(setting.installedData)) return setting.installedData;
+  if (holdsData(".") || holdsData(setting.installedData)) return std::string(".");
   return std::nullopt;
+}
+
+// The copy of a data file that the program would read for a run from `folder`.
+std::string dataFilePath(const std::string& folder, const CheckSetting& setting,
+                         const std::string& name) {
+  return locateDataFile(folder, setting.installedData, name).path;
 }
 
 // One report of the command line: checked, or why it could not be.
@@ -143,7 +150,7 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
     try {
       data = readReferenceData(*folder);
     } catch (const std::exception& failure) {
-      printer.error(printer.name(failure.what()));
+      printer.error(failure.what());
       return kUnreadable;
     }
   } else {
@@ -217,9 +224,11 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     printer.error(cp("файлы данных не найдены: укажите --data"));
     return kUnreadable;
   }
+  std::vector<std::string> dataFiles;
   for (const char* name : kDataFileNames) {
-    if (!std::filesystem::is_regular_file(std::filesystem::path(*folder) / name)) {
-      printer.error(printer.name(*folder) + cp(": нет файла ") + name);
+    dataFiles.push_back(dataFilePath(*folder, setting, name));
+    if (!std::filesystem::is_regular_file(dataFiles.back())) {
+      printer.error(printer.name(*folder) + cp(": нет файла данных ") + name);
       return kUnreadable;
     }
   }
@@ -235,7 +244,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
   for (const AnswerFile& answers : files) {
     ProgramRun run;
     try {
-      run = runOnAnswers(setting.program, *folder, answers.path);
+      run = runOnAnswers(setting.program, dataFiles, answers.path);
     } catch (const std::exception& failure) {
       printer.error(printer.name(failure.what()));
       return kUnreadable;
@@ -277,7 +286,7 @@ int runCheckCommand(std::span<const std::string> arguments, const CheckSetting& 
     return kAllConsistent;
   }
   if (options.version) {
-    printer.text(kVersionLine);
+    printer.text("varmikon-check " + std::string(kProgramVersion) + "\n");
     return kAllConsistent;
   }
   return options.answersFolder ? replayClass(options, setting, printer)

@@ -14,7 +14,7 @@ namespace varmikon {
 // files installed with it.
 struct CheckSetting {
   std::string program;        // the varmikon program
-  std::string installedData;  // the installed data folder, which may be missing
+  std::string installedData;  // the installed data folder; empty when there is none
 };
 
 // Exit statuses: every report consistent and complete (or every replay alike), one or

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/check_command.h"
+#include "files/data_location.h"
 #include "terminal/terminal_codec.h"
 
 namespace {
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   const varmikon::TerminalCodec codec;
   const std::filesystem::path folder = ownFolder(argv[0]);
   const varmikon::CheckSetting setting{(folder / "varmikon").string(),
-                                       (folder.parent_path() / "share" / "varmikon").string()};
+                                       varmikon::installedDataFolder()};
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return varmikon::runCheckCommand(arguments, setting, codec, std::cout, std::cerr);
 }

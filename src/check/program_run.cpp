@@ -45,11 +45,12 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 
 }  // namespace
 
-ProgramRun runOnAnswers(const std::string& program, const std::string& dataFolder,
+ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         const std::string& answerFile) {
   const ScratchFolder folder;
-  for (const char* name : kDataFileNames) {
-    std::filesystem::copy_file(std::filesystem::path(dataFolder) / name, folder.path() / name);
+  for (const std::string& file : dataFiles) {
+    const std::filesystem::path path(file);
+    std::filesystem::copy_file(path, folder.path() / path.filename());
   }
   const std::string errorsPath = (folder.path() / ".errors").string();
   const int input = ::open(answerFile.c_str(), O_RDONLY | O_CLOEXEC);

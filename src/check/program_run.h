@@ -2,6 +2,7 @@
 // One run of the dialog program on an answer file, in a scratch folder of its own.
 
 #include <string>
+#include <vector>
 
 namespace varmikon {
 
@@ -12,10 +13,10 @@ struct ProgramRun {
 };
 
 // Runs `program` with the answer file on its standard input, in a fresh folder holding a
-// copy of the data files of `dataFolder` and nothing else; the folder is removed
-// afterwards. The program is started directly, with no command interpreter, and its
+// copy of each of the data files (paths to BASE1 ... BASE30) and nothing else; the folder is
+// removed afterwards. The program is started directly, with no command interpreter, and its
 // standard output is thrown away. Throws std::runtime_error if it cannot be started.
-ProgramRun runOnAnswers(const std::string& program, const std::string& dataFolder,
+ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         const std::string& answerFile);
 
 // The data files the program reads, which a replay folder gets a copy of.

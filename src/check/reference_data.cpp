@@ -1,6 +1,5 @@
 #include "check/reference_data.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "failure/run_end.h"
@@ -12,14 +11,8 @@
 namespace varmikon {
 
 ReferenceData readReferenceData(const std::string& folder) {
-  // The folder is the teacher's; a missing file is named, never made.
-  for (const char* name : {"BASE1", "BASE2", "BASE3"}) {
-    if (!std::filesystem::is_regular_file(std::filesystem::path(folder) / name)) {
-      throw std::runtime_error(std::string("varmikon-check: no data file ") + name + " in " +
-                               folder);
-    }
-  }
   ReferenceData data;
+  // Each file from the folder, else from the installation, as the program reads it.
   DataFiles files(folder);
   try {
     loadRegions(data.regions, files);

@@ -15,8 +15,9 @@ struct ReferenceData {
   MaterialTable materials;
 };
 
-// Reads BASE1, BASE2 and BASE3 of the folder. A missing or malformed file is a
-// std::runtime_error naming it; nothing is ever created in the folder.
+// Reads BASE1, BASE2 and BASE3 of the folder, each one the folder lacks from the installed
+// data, as the program does. A missing or malformed file is a std::runtime_error whose
+// message (code page 866) names it; nothing is ever created in the folder.
 ReferenceData readReferenceData(const std::string& folder);
 
 }  // namespace varmikon

@@ -165,7 +165,7 @@ void readHeatingPeriod(ReportCursor& cursor, RecordedReport& report) {
 void readInputSections(ReportCursor& cursor, RecordedReport& report) {
   const auto done = [&report](ReportSection section) { report.lastSection = section; };
   // Every report opens with the banner whole: the run writes it before any question.
-  if (!cursor.tryTake(kReportBanner)) throw NotAReport(1);
+  if (!cursor.tryTake(reportBannerFormat())) throw NotAReport(1);
   done(ReportSection::Banner);
   report.studentLine = cursor.take(kIdentificationReportLine)[0];
   done(ReportSection::StudentLine);

@@ -37,6 +37,12 @@ std::set<std::string> shippedExamples() {
   return names;
 }
 
+// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
+// happen (GCC bug 105651); the warning is silenced for this function only.
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang has no such warning
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // A path as the page's roff source writes it: each hyphen escaped, so it prints as typed.
 std::string roffText(std::string text) {
   for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 2)) {
@@ -44,6 +50,7 @@ std::string roffText(std::string text) {
   }
   return text;
 }
+#pragma GCC diagnostic pop
 
 // A report line with the line ends around it.
 std::string reportLine(const std::string& utf8) { return "\r\n" + cp(utf8) + "\r\n"; }
@@ -93,10 +100,33 @@ TEST_F(InstalledCopy, InstallsEveryExampleWithItsNotes) {
   ASSERT_EQ(shipped.count("moscow-brick-wall.txt"), 1u);
   EXPECT_EQ(fileNames(examplesFolder()), shipped);
   for (const std::string& name : shipped) {
+    if (name == "README.md") continue;  // the notes say how to run one from the install
     EXPECT_TRUE(readWholeFile(examplesFolder() + "/" + name) ==
                 readWholeFile(std::string(VARMIKON_EXAMPLES_DIR) + "/" + name))
         << name << " differs from examples/";
   }
+}
+
+// The installed notes give the command for the installed program and answer files, and it
+// works as written, in a folder of its own.
+TEST_F(InstalledCopy, ExamplesNotesRunAnExampleFromTheInstall) {
+  const std::string notes = readWholeFile(examplesFolder() + "/README.md");
+  EXPECT_EQ(notes.find("../build/varmikon"), std::string::npos) << notes;
+  const size_t start = notes.find("\n    mkdir -p ");
+  ASSERT_NE(start, std::string::npos) << notes;
+  const std::string command = notes.substr(start + 5, notes.find('\n', start + 1) - start - 5);
+  EXPECT_NE(command.find(" < " + examplesFolder() + "/moscow-brick-wall.txt"), std::string::npos)
+      << command;
+
+  const TempFolder work;
+  const ProcessResult run = runCommandProcess(
+      {"bash", "-c", "PATH=\"" + installed("bin") + ":$PATH\"; " + command}, work.path(), "");
+  ASSERT_EQ(run.status, 0) << command << "\n" << run.errors;
+  const std::string report = readWholeFile(work.file("varmikon-example/OUT"));
+  // Rэк 1.6 at 4000 degree-days: ADU = .06 + (1.6 - 1.555) * .064 = .0629.
+  EXPECT_NE(report.find(reportLine("           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .06 [м]")),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(work.file("varmikon-example/transcript.txt")));
 }
 
 TEST_F(InstalledCopy, ManualPageNamesTheInstalledFolders) {
@@ -147,6 +177,53 @@ TEST_F(InstalledCopy, RunsAnInstalledExampleOnTheInstalledData) {
             std::string::npos);
 }
 
+// In an empty folder the installed program reads the data files of its installation, and
+// writes OUT in the folder it runs in.
+TEST_F(InstalledCopy, RunsAnExampleInAnEmptyFolderOnTheInstalledData) {
+  const TempFolder work;
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(fileNames(work.path()), std::set<std::string>{"OUT"});
+  // Rэк 1.6 at 4000 degree-days: ADU = .06 + (1.6 - 1.555) * .064 = .0629.
+  EXPECT_NE(work.read("OUT").find(
+                reportLine("           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .06 [м]")),
+            std::string::npos);
+}
+
+// A teacher's edited BASE1 in the working folder is the one read.
+TEST_F(InstalledCopy, WorkingFolderDataFileWinsOverTheInstalledOne) {
+  const TempFolder work;
+  std::string regions = readWholeFile(dataFolder() + "/BASE1");
+  const size_t moscow = regions.find(cp("Москва"));
+  ASSERT_NE(moscow, std::string::npos);
+  regions.replace(moscow, cp("Лесной").size(), cp("Лесной"));
+  work.write("BASE1", regions);
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string report = work.read("OUT");
+  EXPECT_NE(report.find(cp("Лесной")), std::string::npos);
+  EXPECT_EQ(report.find(cp("Москва")), std::string::npos);
+}
+
+TEST_F(InstalledCopy, FileMissingFromBothPlacesNamesThemBoth) {
+  const TempFolder work;
+  fs::remove(dataFolder() + "/BASE2");
+  const ProcessResult run =
+      runProgramProcess(installed("bin/varmikon"), work.path(),
+                        readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("varmikon: в рабочей папке и в " +
+                            fs::path(dataFolder()).lexically_normal().string() +
+                            " нет файла данных BASE2"),
+            std::string::npos)
+      << run.errors;
+}
+
 TEST_F(InstalledCopy, CheckPageRendersWithoutWarnings) {
   const ProcessResult render =
       runCommandProcess({"groff", "-k", "-man", "-Tutf8", "-ww", "-P-cbou",
@@ -155,24 +232,18 @@ TEST_F(InstalledCopy, CheckPageRendersWithoutWarnings) {
   if (render.status == 127) GTEST_SKIP() << "groff is not installed";
   ASSERT_EQ(render.status, 0) << render.errors;
   EXPECT_EQ(render.errors, "");
-  EXPECT_NE(render.output.find(dataFolder()), std::string::npos)
-      << render.output;
+  EXPECT_NE(render.output.find(dataFolder()), std::string::npos) << render.output;
 }
 
 // The installed check finds the installed data from a folder that holds none.
 TEST_F(InstalledCopy, CheckHoldsAReportAgainstTheInstalledData) {
   const TempFolder work;
-  for (const char* name : kDataFiles) {
-    fs::copy_file(dataFolder() + "/" + name, work.file(name));
-  }
   const ProcessResult run =
       runProgramProcess(installed("bin/varmikon"), work.path(),
                         readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
   ASSERT_EQ(run.status, 0) << run.errors;
-  const TempFolder handedIn;
-  fs::copy_file(work.file("OUT"), handedIn.file("OUT"));
   const ProcessResult check =
-      runCommandProcess({installed("bin/varmikon-check"), "OUT"}, handedIn.path(), "");
+      runCommandProcess({installed("bin/varmikon-check"), "OUT"}, work.path(), "");
   EXPECT_EQ(check.status, 0) << check.output << check.errors;
   EXPECT_EQ(check.output, "OUT: Петров П.П., АФ, 2 курс, гр. 21 - согласован\n");
   EXPECT_EQ(check.errors, "");

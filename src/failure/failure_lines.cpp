@@ -78,6 +78,12 @@ std::string dataFileMissing(std::string_view name) {
   return line("в рабочей папке нет файла данных ") + std::string(name);
 }
 
+std::string dataFileMissingHereAndInstalled(std::string_view name,
+                                            std::string_view installedFolder) {
+  return line("в рабочей папке и в ") + cp(installedFolder) + cp(" нет файла данных ") +
+         std::string(name);
+}
+
 std::string dataFileUnreadable(std::string_view name) {
   return line("файл данных ") + std::string(name) + cp(" нельзя прочитать: нет права на чтение");
 }

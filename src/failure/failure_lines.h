@@ -26,6 +26,9 @@ std::string endOfInput(Awaited awaited, std::string_view question);
 
 // The data and template files.
 std::string dataFileMissing(std::string_view name);
+// A data file in neither the working folder nor the data folder of the installation.
+std::string dataFileMissingHereAndInstalled(std::string_view name,
+                                            std::string_view installedFolder);
 std::string dataFileUnreadable(std::string_view name);
 std::string dataFileLinkLoop(std::string_view name);
 std::string dataFileNotOpened(std::string_view name, std::string_view systemReason);

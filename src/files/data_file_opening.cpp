@@ -13,9 +13,13 @@
 namespace varmikon {
 namespace {
 
-std::string openFailure(const std::string& name, int error) {
+std::string openFailure(const std::string& name, int error,
+                        const std::string& installedFolder = "") {
   switch (error) {
     case ENOENT:
+      if (!installedFolder.empty()) {
+        return failure_lines::dataFileMissingHereAndInstalled(name, installedFolder);
+      }
       return failure_lines::dataFileMissing(name);
     case EACCES:
       return failure_lines::dataFileUnreadable(name);
@@ -44,12 +48,13 @@ std::string readAll(int fd, std::string& failureOut, const std::string& name) {
 
 }  // namespace
 
-OpenedDataFile readDataFile(const std::string& name, const std::string& path) {
+OpenedDataFile readDataFile(const std::string& name, const std::string& path,
+                            const std::string& installedFolder) {
   OpenedDataFile opened;
   // O_NONBLOCK: a FIFO under that name is refused below instead of waiting for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    opened.failure = openFailure(name, errno);
+    opened.failure = openFailure(name, errno, installedFolder);
     return opened;
   }
   struct stat status {};

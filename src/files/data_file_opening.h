@@ -12,7 +12,10 @@ struct OpenedDataFile {
   std::string failure;  // empty when the file was read
 };
 
-// name: the file's name for the error lines; path: where it is read from.
-OpenedDataFile readDataFile(const std::string& name, const std::string& path);
+// name: the file's name for the error lines; path: where it is read from; installedFolder:
+// the installation's data folder, searched too, which the line for a missing file then names
+// (empty when there is none).
+OpenedDataFile readDataFile(const std::string& name, const std::string& path,
+                            const std::string& installedFolder = "");
 
 }  // namespace varmikon

@@ -9,8 +9,8 @@
 
 namespace varmikon {
 
-DataFile::DataFile(std::string name, const std::string& path) : name_(std::move(name)) {
-  OpenedDataFile opened = readDataFile(name_, path);
+DataFile::DataFile(std::string name, const DataFileLocation& location) : name_(std::move(name)) {
+  OpenedDataFile opened = readDataFile(name_, location.path, location.installedFolder);
   content_ = std::move(opened.content);
   failure_ = std::move(opened.failure);
 }
@@ -47,7 +47,7 @@ DataFile& DataFiles::open(const std::string& name) { return *openHandle(name).lo
 
 std::weak_ptr<DataFile> DataFiles::openHandle(const std::string& name) {
   if (!current_ || current_->name() != name) {
-    current_ = std::make_shared<DataFile>(name, folder_ + "/" + name);
+    current_ = std::make_shared<DataFile>(name, locateDataFile(folder_, installedFolder_, name));
   }
   return current_;
 }

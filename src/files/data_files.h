@@ -1,11 +1,13 @@
 #pragma once
-// The reference and template files, opened by name in the working folder and read line by
-// line. One file is open at a time, as on one input unit.
+// The reference and template files, opened by name in the working folder (or, failing that,
+// in the installation's data folder) and read line by line. One file is open at a time, as
+// on one input unit.
 
 #include <memory>
 #include <span>
 #include <string>
 
+#include "files/data_location.h"
 #include "notation/field_reader.h"
 #include "notation/line_format.h"
 
@@ -15,7 +17,7 @@ namespace varmikon {
 // The file is read whole on opening and closed at once.
 class DataFile {
  public:
-  DataFile(std::string name, const std::string& path);
+  DataFile(std::string name, const DataFileLocation& location);
 
   // The next line; ends the run when the file has no further line.
   std::string readLine();
@@ -41,10 +43,12 @@ class DataFile {
 
 class DataFiles {
  public:
-  explicit DataFiles(std::string folder = ".") : folder_(std::move(folder)) {}
+  explicit DataFiles(std::string folder = ".")
+      : folder_(std::move(folder)), installedFolder_(installedDataFolder()) {}
 
-  // Opens the file of that name; one that is missing or cannot be read ends the run at its
-  // first read. A file already open under that name goes on where it stood; opening
+  // Opens the file of that name, from the working folder or else from the installation; one
+  // that is missing or cannot be read ends the run at its first read. A file already open
+  // under that name goes on where it stood; opening
   // another closes the one open before.
   DataFile& open(const std::string& name);
   // The same, held by a handle that expires once another file takes this one's place.
@@ -55,6 +59,7 @@ class DataFiles {
 
  private:
   std::string folder_;
+  std::string installedFolder_;
   std::shared_ptr<DataFile> current_;
 };
 

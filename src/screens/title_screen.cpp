@@ -1,10 +1,12 @@
 #include "screens/title_screen.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "codepage/cp866.h"
 #include "screens/positioned_text.h"
+#include "screens/version_line.h"
 
 namespace varmikon {
 namespace {
@@ -40,7 +42,11 @@ constexpr PositionedText kSubject[] = {
 
 // Black on a light grey bar; the background value 15 shows as 7.
 constexpr int kVersionBackground = 15;
-constexpr PositionedText kVersion = {22, 42, 0, "          ВЕРСИЯ 1.0  2026           "};
+constexpr int kVersionRow = 22;
+constexpr int kVersionColumn = 42;
+constexpr int kVersionColor = 0;
+constexpr int kVersionLead = 10;
+constexpr int kVersionWidth = 37;
 
 // The two H are Latin letters.
 constexpr std::string_view kStartMessage = R"(    ДЛЯ HАЧАЛА РАБОТЫ HАЖМИТЕ КЛАВИШУ "ENTER")";
@@ -59,7 +65,8 @@ void showTitleScreen(Console& console) {
   drawProgramName(console);
   for (const auto& text : kSubject) placeText(console, text);
   console.setBackColor(kVersionBackground);
-  placeText(console, kVersion);
+  const std::string version = versionLine(kVersionLead, kVersionWidth);
+  placeText(console, {kVersionRow, kVersionColumn, kVersionColor, version});
   // The pause message's line end falls on row 25 and moves the whole screen up one row.
   console.writeLines(kTwoLinesDown);
   console.pause(cp(kStartMessage));

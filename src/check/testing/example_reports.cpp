@@ -45,7 +45,11 @@ std::string firstAnswerLines(const std::string& answers, size_t count) {
 ProgramRun runOnAnswerText(const std::string& answers) {
   const TempFolder folder;
   folder.write("answers.txt", answers);
-  return runOnAnswers(VARMIKON_BINARY, VARMIKON_DATA_DIR, folder.file("answers.txt"));
+  std::vector<std::string> dataFiles;
+  for (const char* name : kDataFileNames) {
+    dataFiles.push_back(std::string(VARMIKON_DATA_DIR) + "/" + name);
+  }
+  return runOnAnswers(VARMIKON_BINARY, dataFiles, folder.file("answers.txt"));
 }
 
 const std::string& exampleReport(const std::string& file) {

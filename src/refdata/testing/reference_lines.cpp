@@ -9,7 +9,7 @@ namespace varmikon {
 namespace {
 
 std::string twoDigits(int k) {
-  char text[8];
+  char text[sizeof "-2147483648"];  // room for every int, so nothing is cut
   std::snprintf(text, sizeof text, "%02d", k);
   return text;
 }

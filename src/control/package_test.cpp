@@ -71,5 +71,22 @@ TEST_F(DebianPackage, UnpackedProgramRunsAnExampleOnItsOwnData) {
             std::string::npos);
 }
 
+TEST_F(DebianPackage, UnpackedCheckHoldsAReportAgainstThePackagesData) {
+  const TempFolder root;
+  const ProcessResult unpack =
+      runCommandProcess({"dpkg-deb", "-x", package_, root.path()}, root.path(), "");
+  ASSERT_EQ(unpack.status, 0) << unpack.errors;
+  EXPECT_TRUE(fs::is_regular_file(root.file("usr/share/man/man1/varmikon-check.1")));
+  const TempFolder work;
+  const ProcessResult run = runProgramProcess(
+      root.file("usr/bin/varmikon"), work.path(),
+      readWholeFile(root.file("usr/share/doc/varmikon/examples/moscow-brick-wall.txt")));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const ProcessResult check =
+      runCommandProcess({root.file("usr/bin/varmikon-check"), "OUT"}, work.path(), "");
+  EXPECT_EQ(check.status, 0) << check.errors;
+  EXPECT_EQ(check.output, "OUT: Петров П.П., АФ, 2 курс, гр. 21 - согласован\n");
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -22,7 +22,7 @@ constexpr int kHeadingLines = kRegionHeadingLines;
 std::string cityName(int number) { return "Город " + std::to_string(number); }
 
 // GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
-// happen (GCC bug 105651); the warning is silenced for this function only.
+// happen (GCC bug 105329); the warning is silenced for this function only.
 #pragma GCC diagnostic push
 #ifndef __clang__  // clang has no such warning
 #pragma GCC diagnostic ignored "-Wrestrict"

@@ -3,6 +3,7 @@
 #include "codepage/cp866.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"
+#include "refdata/testing/reference_lines.h"
 
 namespace varmikon {
 namespace {
@@ -12,8 +13,6 @@ std::string tenBlanks() { return std::string(10, ' '); }
 std::string twelveBlanks() { return std::string(12, ' '); }
 
 std::string bar() { return cp("│"); }
-
-std::string twoDigits(int i) { return std::string(i < 10 ? "0" : "") + std::to_string(i); }
 
 // Line i of a sample template, written as 10X, A<width>.
 std::string templateLine(const std::string& name, int i, size_t width) {

@@ -2,19 +2,9 @@
 
 #include "codepage/cp866.h"
 #include "refdata/testing/fixed_line.h"
-
-#include <cstdio>
+#include "refdata/testing/reference_lines.h"
 
 namespace varmikon {
-namespace {
-
-std::string twoDigits(int k) {
-  char text[sizeof "-2147483648"];  // room for every int, so nothing is cut
-  std::snprintf(text, sizeof text, "%02d", k);
-  return text;
-}
-
-}  // namespace
 
 std::vector<std::string> sampleTemplate(const std::string& name, int count) {
   std::vector<std::string> lines;

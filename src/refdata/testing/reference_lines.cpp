@@ -8,12 +8,6 @@
 namespace varmikon {
 namespace {
 
-std::string twoDigits(int k) {
-  char text[sizeof "-2147483648"];  // room for every int, so nothing is cut
-  std::snprintf(text, sizeof text, "%02d", k);
-  return text;
-}
-
 // A value in hundredths written with its point: 41 gives "0.41", 1010 gives "10.10".
 std::string hundredths(int value) {
   char text[16];
@@ -56,6 +50,10 @@ std::string sampleMaterialFiller(int line) {
 }
 
 }  // namespace
+
+std::string twoDigits(int number) {
+  return std::string(number >= 0 && number < 10 ? "0" : "") + std::to_string(number);
+}
 
 std::string regionLine(const RegionRow& row) {
   return FixedLine()

@@ -12,6 +12,9 @@
 
 namespace varmikon {
 
+// The number of a sample line or record, in two digits at least: 7 gives "07".
+std::string twoDigits(int number);
+
 // BASE1: 15 heading lines, then one line per region.
 inline constexpr int kRegionHeadingLines = 15;
 inline constexpr int kRegionFileLines = 60;

@@ -131,16 +131,7 @@ TEST_F(InputDialog, TenLayersFloorOverABasementOfAPublicBuilding) {
                                   {"0"}}));
   ASSERT_EQ(status, 0) << terminal.printedError;
   EXPECT_EQ(terminal.answersLeft(), 0u);
-  std::vector<std::string> rows;
-  const char* densities[] = {" 140.", " 180.", " 220.", " 260.", " 300.",
-                             " 340.", " 380.", " 420.", " 460."};
-  for (int i = 1; i <= 9; ++i) {
-    rows.push_back(materialRow(" " + std::to_string(i), i, densities[i - 1],
-                               "  ." + std::to_string(40 + i) + "0",
-                               " 5." + std::to_string(i) + "00"));
-  }
-  rows.push_back(captionLine(2));
-  rows.push_back(materialRow("10", 10, " 500.", "  .500", " 6.000"));
+  const std::vector<std::string> rows = tenLayerMaterialRows();
   EXPECT_EQ(report(), identificationSection() + regionSection(sampleRegionRow(3)) +
                           roomSection(kPublic, sampleRoomRow(17)) +
                           constructionSection(kFloor, "2.5") +

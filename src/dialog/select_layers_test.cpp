@@ -142,16 +142,7 @@ TEST_F(SelectLayers, TenLayersShowTheCountAsAnAsterisk) {
   EXPECT_NE(rowHolding(at(17), "*?* НОМЕР МАТЕРИАЛА СЛОЯ *"), 0);
   EXPECT_EQ(world.designCase.layerCount, 10);
   EXPECT_EQ(world.designCase.layer(10).materialNo, 10);
-  std::vector<std::string> rows;
-  const char* densities[] = {" 140.", " 180.", " 220.", " 260.", " 300.",
-                             " 340.", " 380.", " 420.", " 460.", " 500."};
-  for (int i = 1; i <= 9; ++i) {
-    rows.push_back(materialRow(" " + std::to_string(i), i, densities[i - 1],
-                             "  ." + std::to_string(40 + i) + "0",
-                             " 5." + std::to_string(i) + "00"));
-  }
-  rows.push_back(captionLine(2));
-  rows.push_back(materialRow("10", 10, " 500.", "  .500", " 6.000"));
+  const std::vector<std::string> rows = tenLayerMaterialRows();
   EXPECT_EQ(report, materialsSection(kDryZone, kNormalRegime, "A ", rows));
 }
 

@@ -81,6 +81,20 @@ std::string captionLine(int group) {
   return tenBlanks() + padded(sampleCaptions().at(static_cast<size_t>(group - 2)), 80);
 }
 
+std::vector<std::string> tenLayerMaterialRows() {
+  std::vector<std::string> rows;
+  const char* densities[] = {" 140.", " 180.", " 220.", " 260.", " 300.",
+                             " 340.", " 380.", " 420.", " 460."};
+  for (int i = 1; i <= 9; ++i) {
+    rows.push_back(materialRow(" " + std::to_string(i), i, densities[i - 1],
+                               "  ." + std::to_string(40 + i) + "0",
+                               " 5." + std::to_string(i) + "00"));
+  }
+  rows.push_back(captionLine(2));
+  rows.push_back(materialRow("10", 10, " 500.", "  .500", " 6.000"));
+  return rows;
+}
+
 std::string materialsSection(const std::string& zone, const std::string& regime,
                              const std::string& letter, const std::vector<std::string>& rows) {
   std::string text = "\r\n" + twelveBlanks() + cp("ЗОНА ВЛАЖНОСТИ - ") + cp(zone) + "\r\n" + twelveBlanks() +

@@ -42,6 +42,9 @@ std::string materialRow(const std::string& layer, int material, const std::strin
                         const std::string& conductivity, const std::string& assimilation);
 // A sample caption (group 2, 3 or 4) as the report writes it: 10X, A80.
 std::string captionLine(int group);
+// The materials rows of ten layers of sample materials 1 to 10 in order, under the conditions
+// of the sample file's column A: rows 1 to 9, group 2's caption, row 10.
+std::vector<std::string> tenLayerMaterialRows();
 // The zone, regime and conditions lines, then the sample frame around the given lines.
 // zone and regime as written after their texts: "3 - СУХАЯ          ".
 std::string materialsSection(const std::string& zone, const std::string& regime,

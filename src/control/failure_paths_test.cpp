@@ -45,15 +45,6 @@ void expectQuestionInItsOwnWords(const std::string& errors, const std::string& w
 
 class FailurePaths : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    TempFolder folder;
-    copyShippedData(folder.path());
-    const ProcessResult normal = runProgramProcess(folder.path(), roadAnswers());
-    ASSERT_EQ(normal.status, 0) << normal.errors;
-    completeReport_ = new std::string(folder.read("OUT"));
-  }
-  static void TearDownTestSuite() { delete completeReport_; }
-
   // Runs the program on these answers in the fixture's folder with the shipped data.
   ProcessResult run(const std::string& answers) { return runProgramProcess(folder.path(), answers); }
 
@@ -62,16 +53,13 @@ class FailurePaths : public testing::Test {
     const std::string report = folder.read("OUT");
     EXPECT_TRUE(wholeCrLfLines(report)) << what;
     EXPECT_EQ(countLines(report), lines) << what;
-    EXPECT_EQ(completeReport_->compare(0, report.size(), report), 0) << what;
+    EXPECT_EQ(roadReport().compare(0, report.size(), report), 0) << what;
   }
 
   void SetUp() override { copyShippedData(folder.path()); }
 
   TempFolder folder;
-  static std::string* completeReport_;
 };
-
-std::string* FailurePaths::completeReport_ = nullptr;
 
 TEST_F(FailurePaths, CompleteRunForReference) {
   const ProcessResult result = run(roadAnswers());

@@ -46,14 +46,6 @@ bool heldByARun(const std::string& path) {
 
 class ReportGuards : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    TempFolder lone;
-    copyShippedData(lone.path());
-    const ProcessResult result = runProgramProcess(lone.path(), roadAnswers());
-    ASSERT_EQ(result.status, 0) << result.errors;
-    loneReport_ = new std::string(lone.read("OUT"));
-  }
-  static void TearDownTestSuite() { delete loneReport_; }
   void SetUp() override { copyShippedData(folder.path()); }
 
   ProcessResult runThrough(const std::string& shellRedirections, const std::string& answers) {
@@ -62,10 +54,7 @@ class ReportGuards : public testing::Test {
   }
 
   TempFolder folder;
-  static std::string* loneReport_;
 };
-
-std::string* ReportGuards::loneReport_ = nullptr;
 
 // What stands at the path OUT, and must make the run refuse at once, touching nothing.
 struct StandingAtOut {
@@ -132,7 +121,7 @@ TEST_F(ReportGuards, ASecondRunInTheSameFolderIsRefusedAndTheFirstGoesOnWhole) {
   first.closeInput();
   const ProcessResult result = first.wait();
   EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_EQ(folder.read("OUT"), *loneReport_);
+  EXPECT_EQ(folder.read("OUT"), roadReport());
 }
 
 TEST_F(ReportGuards, AReportEmptiedAtAPauseGoesOnWithoutNulBytes) {
@@ -150,20 +139,20 @@ TEST_F(ReportGuards, AReportEmptiedAtAPauseGoesOnWithoutNulBytes) {
   EXPECT_EQ(result.status, 0) << result.errors;
   const std::string report = folder.read("OUT");
   EXPECT_EQ(report.find('\0'), std::string::npos);
-  EXPECT_EQ(report, loneReport_->substr(sizeOfLines(*loneReport_, linesBefore)));
+  EXPECT_EQ(report, roadReport().substr(sizeOfLines(roadReport(), linesBefore)));
 }
 
 TEST_F(ReportGuards, ClosedStandardStreamsNeverReachTheReport) {
   ProcessResult result = runThrough(">&- 2>&-", roadAnswers());
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(folder.read("OUT"), *loneReport_);
+  EXPECT_EQ(folder.read("OUT"), roadReport());
   // An error line with standard error closed goes nowhere, not into the report.
   const size_t regionNumber = 13;
   result = runThrough("2>&-", roadAnswers(regionNumber) + "да\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(folder.read("OUT"),
-            loneReport_->substr(
-                0, sizeOfLines(*loneReport_, roadOfOneRun()[regionNumber].reportLinesBefore)));
+            roadReport().substr(
+                0, sizeOfLines(roadReport(), roadOfOneRun()[regionNumber].reportLinesBefore)));
   // Standard input closed reads as the null device: the input ends at the first pause,
   // before any line is written, so the earlier report stands.
   const std::string earlier = folder.read("OUT");
@@ -183,7 +172,7 @@ TEST_F(ReportGuards, AReaderThatLeavesEarlyLosesTheScreenButNotTheReport) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(countLines(result.errors), 1) << result.errors;
   EXPECT_NE(result.errors.find("вывод на экран потерян"), std::string::npos) << result.errors;
-  EXPECT_EQ(folder.read("OUT"), *loneReport_);
+  EXPECT_EQ(folder.read("OUT"), roadReport());
 }
 
 TEST_F(ReportGuards, AFullDeviceLosesTheScreenButNotTheReport) {
@@ -192,7 +181,7 @@ TEST_F(ReportGuards, AFullDeviceLosesTheScreenButNotTheReport) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(countLines(result.errors), 1) << result.errors;
   EXPECT_NE(result.errors.find("вывод на экран потерян"), std::string::npos) << result.errors;
-  EXPECT_EQ(folder.read("OUT"), *loneReport_);
+  EXPECT_EQ(folder.read("OUT"), roadReport());
 }
 
 }  // namespace

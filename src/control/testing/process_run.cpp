@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "control/testing/road_of_one_run.h"
 #include "files/testing/temp_folder.h"
 
 namespace varmikon {
@@ -66,6 +67,20 @@ ProcessResult runProgramProcess(const std::string& program, const std::string& f
 
 ProcessResult runProgramProcess(const std::string& folder, const std::string& answers) {
   return runProgramProcess(VARMIKON_BINARY, folder, answers);
+}
+
+const std::string& roadReport() {
+  static const std::string report = [] {
+    TempFolder folder;
+    copyShippedData(folder.path());
+    const ProcessResult result = runProgramProcess(folder.path(), roadAnswers());
+    if (result.status != 0) {
+      throw std::runtime_error("the road of one run ended with status " +
+                               std::to_string(result.status) + ": " + result.errors);
+    }
+    return folder.read("OUT");
+  }();
+  return report;
 }
 
 }  // namespace varmikon

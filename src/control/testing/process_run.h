@@ -28,6 +28,10 @@ ProcessResult runCommandProcess(const std::vector<std::string>& command,
                                 const std::string& folder, const std::string& input,
                                 int asUser = -1);
 
+// The complete report of the road of one run, from one run of the built program on the
+// shipped data, made once for the whole test program. Throws if that run fails.
+const std::string& roadReport();
+
 // The user id without privileges that a test running as the superuser can switch to.
 constexpr int kNobody = 65534;
 

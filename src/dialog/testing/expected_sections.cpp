@@ -86,9 +86,15 @@ std::vector<std::string> tenLayerMaterialRows() {
   const char* densities[] = {" 140.", " 180.", " 220.", " 260.", " 300.",
                              " 340.", " 380.", " 420.", " 460."};
   for (int i = 1; i <= 9; ++i) {
-    rows.push_back(materialRow(" " + std::to_string(i), i, densities[i - 1],
-                               "  ." + std::to_string(40 + i) + "0",
-                               " 5." + std::to_string(i) + "00"));
+    // Appended, not added to a literal: GCC 12 warns of a bogus overlap in the latter.
+    const std::string digit = std::to_string(i);
+    std::string layer = " ", conductivity = "  .4", assimilation = " 5.";
+    layer += digit;
+    conductivity += digit;
+    conductivity += "0";
+    assimilation += digit;
+    assimilation += "00";
+    rows.push_back(materialRow(layer, i, densities[i - 1], conductivity, assimilation));
   }
   rows.push_back(captionLine(2));
   rows.push_back(materialRow("10", 10, " 500.", "  .500", " 6.000"));

@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "calc/economic_table.h"
 #include "calc/results_section.h"
 #include "failure/failure_lines.h"
 #include "failure/run_end.h"
-#include "refdata/room.h"
+#include "norms/economic_table.h"
+#include "norms/room_classes.h"
 
 namespace varmikon {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // The stop for degree-days the tables do not cover; the driver shows the text after the
 // console's last line end.
 [[noreturn]] void stopOutsideTables(std::int32_t GSOT) {
-  throw RunEnd(1, failure_lines::degreeDaysOutsideTables(GSOT, 2000, 12999), " ERROR !!!\r\n");
+  throw RunEnd(1, failure_lines::degreeDaysOutsideTables(GSOT, kFirstTableDegreeDays, kLastTableDegreeDays), " ERROR !!!\r\n");
 }
 
 }  // namespace
@@ -32,13 +32,6 @@ std::int32_t degreeDays(const DesignCase& designCase) {
   return static_cast<std::int32_t>(
       std::clamp(product, double(std::numeric_limits<std::int32_t>::min()),
                  double(std::numeric_limits<std::int32_t>::max())));
-}
-
-int economicColumn(std::int32_t GSOT) {
-  const std::int32_t KGS = GSOT / 1000;
-  // The first column is 2000: 1000 to 1999 has none and stops like the rest.
-  if (KGS < 2 || KGS > 12) return 0;
-  return KGS - 1;
 }
 
 float recommendedThickness(const SanitaryResult& sanitary, float REK) {

@@ -13,9 +13,6 @@ namespace varmikon {
 // (tв − TOT) × ZOT formed in double from the stored values, then cut toward zero.
 std::int32_t degreeDays(const DesignCase& designCase);
 
-// Column 1-11 of the economic tables for these degree-days, or 0 if they are outside them.
-int economicColumn(std::int32_t GSOT);
-
 // AD raised by the resistance still missing up to Rэк, in insulation of conductivity LAMUT.
 float recommendedThickness(const SanitaryResult& sanitary, float REK);
 

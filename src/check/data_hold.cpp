@@ -1,10 +1,11 @@
 #include "check/data_hold.h"
 
 #include "codepage/cp866.h"
-#include "dialog/operating_conditions.h"
+#include "norms/operating_conditions.h"
 #include "dialog/select_layers.h"
 #include "dialog/select_region.h"
 #include "dialog/select_room.h"
+#include "norms/room_classes.h"
 #include "notation/format_match.h"
 
 namespace varmikon {

@@ -2,10 +2,12 @@
 
 #include "check/printed_number.h"
 #include "codepage/cp866.h"
-#include "dialog/operating_conditions.h"
+#include "norms/operating_conditions.h"
 #include "dialog/select_construction_type.h"
 #include "dialog/select_layers.h"
 #include "notation/format_match.h"
+#include "norms/room_classes.h"
+#include "norms/temperature_difference.h"
 #include "refdata/room.h"
 
 namespace varmikon {

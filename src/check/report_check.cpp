@@ -9,6 +9,8 @@
 #include "dialog/select_construction_type.h"
 #include "dialog/select_room.h"
 #include "notation/format_match.h"
+#include "norms/room_classes.h"
+#include "norms/temperature_difference.h"
 #include "refdata/room.h"
 
 namespace varmikon {

@@ -1,8 +1,8 @@
 #include "check/verdict_line.h"
 
-#include "calc/economic.h"
 #include "check/printed_number.h"
 #include "codepage/cp866.h"
+#include "norms/economic_table.h"
 
 namespace varmikon {
 namespace {

@@ -6,7 +6,8 @@
 #include "codepage/cp866.h"
 #include "dialog/numbered_choice.h"
 #include "dialog/prompt_question.h"
-#include "refdata/room.h"
+#include "norms/room_classes.h"
+#include "norms/temperature_difference.h"
 
 namespace varmikon {
 namespace {
@@ -31,12 +32,6 @@ std::int32_t askType(Console& console, std::int32_t previous) {
 }
 
 }  // namespace
-
-float normativeDt(int roomGroup, int type) {
-  static constexpr float table[3][kTypeCount] = {
-      {4.0f, 3.0f, 2.0f}, {4.5f, 4.0f, 2.5f}, {8.0f, 7.0f, 2.5f}};
-  return table[roomGroup - 1][type - 1];
-}
 
 std::string elementNameOf(int type) {
   static const std::array<std::string, kTypeCount> names = {

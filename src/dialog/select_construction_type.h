@@ -6,6 +6,7 @@
 #include "model/design_case.h"
 #include <string>
 
+#include "norms/temperature_difference.h"
 #include "notation/line_format.h"
 
 namespace varmikon {
@@ -16,14 +17,10 @@ inline const LineFormat kElementReportLine(R"(/, 12X, "ТИП КОHСТРУКЦ�
 inline const LineFormat kDtReportLine(
     R"(12X, "НОРМАТИВНЫЙ ТЕМПЕРАТУРНЫЙ ПЕРЕПАД DT = ", F3.1, " C")");
 
-inline constexpr int kTypeCount = 3;
+inline constexpr int kTypeCount = kConstructionTypes;
 
 // The element's name for the report, blank-padded to 50 characters, for type 1 to 3.
 std::string elementNameOf(int type);
-
-// Normative temperature difference DT between the room air and the inner surface, °C, for
-// room group 1-3 and construction type 1-3.
-float normativeDt(int roomGroup, int type);
 
 void selectConstructionType(DesignCase& designCase, Console& console, ReportFile& report);
 

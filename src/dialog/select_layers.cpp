@@ -1,7 +1,7 @@
 #include "dialog/select_layers.h"
 
 #include "dialog/numbered_choice.h"
-#include "dialog/operating_conditions.h"
+#include "norms/operating_conditions.h"
 #include "dialog/prompt_question.h"
 #include "dialog/report_template.h"
 #include "refdata/material_captions.h"

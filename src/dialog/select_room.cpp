@@ -2,6 +2,7 @@
 
 #include "dialog/list_choice.h"
 #include "dialog/report_template.h"
+#include "norms/room_classes.h"
 #include "screens/reference_lists.h"
 
 namespace varmikon {
@@ -21,11 +22,6 @@ void writeRoomSection(int roomNumber, const Room& room, ReportFile& report, Data
 }
 
 }  // namespace
-
-// The building type follows from the place of the room in the file, not from its record.
-int buildingTypeOf(int roomNumber) {
-  return roomNumber <= 3 ? 1 : roomNumber <= 6 ? 2 : roomNumber <= 18 ? 3 : 4;
-}
 
 const LineFormat& buildingTypeLine(int roomNumber) {
   return kBuildingTypeLines[static_cast<size_t>(buildingTypeOf(roomNumber) - 1)];

@@ -8,6 +8,7 @@
 #include "files/report_file.h"
 #include "model/design_case.h"
 #include "refdata/room.h"
+#include "norms/room_classes.h"
 #include "notation/line_format.h"
 
 namespace varmikon {
@@ -18,7 +19,7 @@ inline const LineFormat kRoomReportRow(
   "│", 9X, F5.0, 9X, "│")");
 
 // The building-type line, on the screen and in the report alike, by building type 1 to 4.
-inline const std::array<LineFormat, 4> kBuildingTypeLines = {
+inline const std::array<LineFormat, kBuildingTypes> kBuildingTypeLines = {
     LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - МНОГОЭТАЖНЫЙ ЖИЛОЙ ДОМ         ")"),
     LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - МАЛОЭТАЖНЫЙ ЖИЛОЙ ДОМ - КОТТЕДЖ")"),
     LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - ОБЩЕСТВЕННОЕ ")"),
@@ -29,10 +30,7 @@ inline const std::array<LineFormat, 4> kBuildingTypeLines = {
 inline constexpr int kRoomTemplateHeadLines = 10;
 inline constexpr size_t kRoomTemplateWidth = 105;
 
-// The building type 1-4 of a room number: rooms 1-3 multi-storey, 4-6 cottages, 7-18
-// public, 19-28 industrial buildings.
-int buildingTypeOf(int roomNumber);
-// Its line in the report and on the screen.
+// The line of the building type of a room number in the report and on the screen.
 const LineFormat& buildingTypeLine(int roomNumber);
 
 void selectRoom(DesignCase& designCase, RoomTable& rooms, Console& console, ReportFile& report,

@@ -1,7 +1,8 @@
-#include "calc/economic_table.h"
+#include "norms/economic_table.h"
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 namespace varmikon {
 namespace {
@@ -22,11 +23,21 @@ constexpr std::array<EconomicRow, 9> kEconomicTable{{
     {1.2f, 1.35f, 1.5f, 1.65f, 1.8f, 1.95f, 2.1f, 2.25f, 2.4f, 2.55f, 2.7f},
 }};
 
+bool within(int value, int last) { return value >= 1 && value <= last; }
+
 }  // namespace
 
+int economicColumn(std::int32_t GSOT) {
+  if (GSOT < kFirstTableDegreeDays || GSOT > kLastTableDegreeDays) return 0;
+  return GSOT / 1000 - 1;
+}
+
 float economicResistance(int constructionType, int roomGroup, int column) {
+  if (!within(constructionType, 3) || !within(roomGroup, 3) || !within(column, kEconomicColumns)) {
+    throw std::out_of_range("economic table index");
+  }
   const size_t row = static_cast<size_t>(3 * (roomGroup - 1) + (constructionType - 1));
-  return kEconomicTable.at(row).at(static_cast<size_t>(column - 1));
+  return kEconomicTable[row][static_cast<size_t>(column - 1)];
 }
 
 }  // namespace varmikon

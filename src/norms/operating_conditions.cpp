@@ -1,4 +1,4 @@
-#include "dialog/operating_conditions.h"
+#include "norms/operating_conditions.h"
 
 #include <array>
 #include <string_view>

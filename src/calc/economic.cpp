@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string>
 
-#include "calc/results_section.h"
-#include "failure/failure_lines.h"
-#include "failure/run_end.h"
 #include "norms/economic_table.h"
 #include "norms/room_classes.h"
 
 namespace varmikon {
-namespace {
-
-// The stop for degree-days the tables do not cover; the driver shows the text after the
-// console's last line end.
-[[noreturn]] void stopOutsideTables(std::int32_t GSOT) {
-  throw RunEnd(1, failure_lines::degreeDaysOutsideTables(GSOT, kFirstTableDegreeDays, kLastTableDegreeDays), " ERROR !!!\r\n");
-}
-
-}  // namespace
 
 std::int32_t degreeDays(const DesignCase& designCase) {
   const double product = (double(designCase.room.indoorTemp) -
@@ -40,20 +27,15 @@ float recommendedThickness(const SanitaryResult& sanitary, float REK) {
   return static_cast<float>(double(sanitary.AD) + missing * double(sanitary.LAMUT));
 }
 
-EconomicResult computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
-                               ReportFile& report) {
-  EconomicResult result;
-  writeEconomicHeading(report, designCase.region);
-  result.GSOT = degreeDays(designCase);
-  writeDegreeDays(report, result.GSOT);
-  const int column = economicColumn(result.GSOT);
-  if (column == 0) stopOutsideTables(result.GSOT);
-  result.REK =
+bool computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
+                     EconomicResult& economic) {
+  economic.GSOT = degreeDays(designCase);
+  const int column = economicColumn(economic.GSOT);
+  if (column == 0) return false;
+  economic.REK =
       economicResistance(designCase.constructionType, roomGroupOf(designCase.roomNumber), column);
-  writeEconomicResistance(report, result.REK);
-  result.ADU = recommendedThickness(sanitary, result.REK);
-  writeRecommendedThickness(report, result.ADU);
-  return result;
+  economic.ADU = recommendedThickness(sanitary, economic.REK);
+  return true;
 }
 
 }  // namespace varmikon

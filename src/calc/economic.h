@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "files/report_file.h"
 #include "model/design_case.h"
 #include "model/economic_result.h"
 #include "model/sanitary_result.h"
@@ -16,9 +15,9 @@ std::int32_t degreeDays(const DesignCase& designCase);
 // AD raised by the resistance still missing up to Rэк, in insulation of conductivity LAMUT.
 float recommendedThickness(const SanitaryResult& sanitary, float REK);
 
-// Writes the economic section of the report as it computes. Degree-days outside the
-// tables (2000 to 12999) end the run after the GSOT line with " ERROR !!!".
-EconomicResult computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
-                               ReportFile& report);
+// The economic result: GSOT always; Rэк and ADU only for degree-days inside the tables
+// (2000 to 12999), which the return value tells.
+bool computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
+                     EconomicResult& economic);
 
 }  // namespace varmikon

@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "norms/economic_table.h"
 #include "calc/testing/calc_case.h"
-#include "failure/run_end.h"
-#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {
@@ -60,50 +55,27 @@ TEST(RecommendedThickness, RaisedOnlyByTheResistanceStillMissing) {
 
 class ComputeEconomicTest : public testing::Test {
  protected:
-  // Runs the economic part; the RunEnd of a stop is kept.
+  // The economic result, or nothing when the degree-days stop it; GSOT is kept either way.
   std::optional<EconomicResult> run(const DesignCase& designCase,
                                     const SanitaryResult& sanitary = roadSanitary()) {
-    ReportFile report(folder.file("OUT"));
-    try {
-      return computeEconomic(designCase, sanitary, report);
-    } catch (const RunEnd& end) {
-      stop.emplace(end);
-      return std::nullopt;
-    }
+    EconomicResult economic;
+    const bool withinTables = computeEconomic(designCase, sanitary, economic);
+    GSOT = economic.GSOT;
+    if (!withinTables) return std::nullopt;
+    return economic;
   }
-  std::vector<std::string> lines() const { return reportLines(folder.read("OUT")); }
 
-  TempFolder folder;
-  std::optional<RunEnd> stop;
+  std::int32_t GSOT = 0;
 };
-
-const std::string m(11, ' ');
 
 // GSOT 2409 takes column 1, Rэк 1.2 for a wall in room group 1; 1.2 is below RK 1.509510,
 // so ADU = AD = .06.
-TEST_F(ComputeEconomicTest, WritesTheSectionInItsOrder) {
+TEST_F(ComputeEconomicTest, RekBelowRkKeepsTheThicknessFound) {
   const auto result = run(caseWithHeatingPeriod(20, -4.1f, 100));
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->GSOT, 2409);
   EXPECT_EQ(result->REK, 1.2f);
   EXPECT_EQ(result->ADU, 0.06f);
-  const std::vector<std::string> expected{
-      "",
-      "",
-      std::string(10, ' ') + "II.R ОГРАЖДАЮЩЕЙ КОНСТРУКЦИИ ЭКОНОМИЧЕСКИ ЦЕЛЕСООБРАЗНОЕ",
-      std::string(10, ' ') + "   " + std::string(53, '-'),
-      "",
-      "",
-      m + "ПРОДОЛЖИТЕЛЬНОСТЬ ОТОПИТЕЛЬНОГО ПЕРИОДА ZOT= 100 [сут]",
-      m + "ТЕМПЕРАТУРА ОТОПИТЕЛЬНОГО ПЕРИОДА TOT= -4.1[гр.С]",
-      m + "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT= 2409",
-      m + "ПРИВЕДЕННОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ КОНСТРУКЦИИ",
-      m + "(ЭКОНОМИЧЕСКИ ЦЕЛЕСООБРАЗНОЕ)",
-      m + "Rэк =  1.200 [(м.кв С)/Вт]",
-      "",
-      m + "РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .06 [м]",
-  };
-  EXPECT_EQ(lines(), expected);
 }
 
 struct BandCase {
@@ -119,25 +91,12 @@ class DegreeDayBandTest : public ComputeEconomicTest,
 TEST_P(DegreeDayBandTest, TakesItsColumnOrStops) {
   const BandCase& c = GetParam();
   const auto result = run(caseWithHeatingPeriod(20, c.TOT, c.ZOT));
-  const std::string gsotLine = m + "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=" +
-                               std::string(5 - std::to_string(c.GSOT).size(), ' ') +
-                               std::to_string(c.GSOT);
+  EXPECT_EQ(GSOT, c.GSOT);
   if (c.REK == 0) {
-    ASSERT_FALSE(result.has_value());
-    ASSERT_TRUE(stop.has_value());
-    EXPECT_EQ(stop->status(), 1);
-    EXPECT_EQ(stop->standardOutput(), " ERROR !!!\r\n");
-    EXPECT_NE(stop->message().find(std::to_string(c.GSOT)), std::string::npos) << stop->message();
-    EXPECT_NE(stop->message().find("2000-12999"), std::string::npos) << stop->message();
-    // The report ends with the GSOT line.
-    ASSERT_FALSE(lines().empty());
-    EXPECT_EQ(lines().back(), gsotLine);
-    EXPECT_EQ(lines().size(), 9u);
+    EXPECT_FALSE(result.has_value());
   } else {
-    ASSERT_TRUE(result.has_value()) << stop->message();
-    EXPECT_EQ(result->GSOT, c.GSOT);
+    ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->REK, c.REK);
-    EXPECT_EQ(lines().at(8), gsotLine);
   }
 }
 
@@ -164,13 +123,12 @@ TEST_F(ComputeEconomicTest, RowFollowsTheRoomGroupAndTheConstructionType) {
   EXPECT_EQ(run(designCase)->REK, 2.0f);
 }
 
-// Rэк 1.8 above RK 1.509510 at the road: ADU = 0.080334, written .08.
+// Rэк 1.8 above RK 1.509510 at the road: ADU = 0.06 + 0.290490 × 0.07 = 0.080334.
 TEST_F(ComputeEconomicTest, RecommendedThicknessOfTheRoad) {
   const auto result = run(roadCase());
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->REK, 1.8f);
   EXPECT_NEAR(result->ADU, 0.080334, 1e-6);
-  EXPECT_EQ(lines().back(), m + "РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .08 [м]");
 }
 
 }  // namespace

@@ -20,22 +20,14 @@ std::int32_t wholeDegrees(float TPOV) {
 
 }  // namespace
 
-SurfaceRow surfaceRowFor(float TPOV, const Room& room) {
+SurfaceRow surfaceRowFor(float AD, float TPOV, const Room& room) {
   SurfaceRow row;
+  row.AD = AD;
   row.ITPOV = wholeDegrees(TPOV);
   row.E = saturationPressure(row.ITPOV);
   // The room's vapour pressure over the saturation pressure at the surface; E is never 0.
   row.FVP = static_cast<float>(100.0 * double(room.vapourPressure) / double(row.E));
   return row;
 }
-
-void writeSurfaceHeading(ReportFile& report) { report.writeLines(kSurfaceHeading); }
-
-void writeSurfaceRow(ReportFile& report, float AD, float TPOV, const Room& room) {
-  const SurfaceRow row = surfaceRowFor(TPOV, room);
-  report.writeLines(kSurfaceRow, {AD, row.ITPOV, row.E, row.FVP});
-}
-
-void writeSurfaceBottom(ReportFile& report) { report.writeLines(kSurfaceBottom); }
 
 }  // namespace varmikon

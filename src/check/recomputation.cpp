@@ -6,7 +6,7 @@
 #include "calc/run_calculation.h"
 #include "check/printed_number.h"
 #include "check/report_reader.h"
-#include "failure/run_end.h"
+#include "report/results_section.h"
 #include "files/report_file.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
@@ -77,12 +77,9 @@ RecomputedResults Recomputation::recompute(const RecordedReport& report,
   const std::string path = (folder_.path() / "OUT").string();
   {
     ReportFile section(path);
-    try {
-      runCalculation(designCase, materials, section);
-    } catch (const RunEnd&) {
-      // The degree-day stop, or layers the calculation refuses: the section ends there, as
-      // the run's report would.
-    }
+    // Layers the calculation refuses leave the section empty, as the run's report would.
+    const CalculationResult result = runCalculation(designCase, materials);
+    if (result.layersComputed()) writeResultsSection(section, designCase, materials, result);
     section.close();
   }
   const RecordedReport printed = readResultsSection(reportLinesOf(wholeFile(path)));

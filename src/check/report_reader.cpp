@@ -1,10 +1,9 @@
+#include "report/layer_result_table.h"
+#include "report/results_section.h"
 #include "check/report_reader.h"
 
 #include <optional>
 
-#include "calc/layer_result_table.h"
-#include "calc/results_section.h"
-#include "calc/surface_table.h"
 #include "dialog/identify_student.h"
 #include "dialog/select_construction_type.h"
 #include "dialog/select_layers.h"

@@ -7,6 +7,7 @@
 #include "screen/console.h"
 #include "files/data_files.h"
 #include "files/report_file.h"
+#include "model/calculation_result.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
 #include "refdata/region.h"
@@ -27,6 +28,12 @@ void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& 
 // The six input stages in their order, from the student line to the thicknesses.
 void runInputStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
                     ReportFile& report, DataFiles& files);
+
+// The calculation and its results section in the report. A calculation that stopped ends
+// the run: layers it cannot compute before the section, the degree-day stop after the GSOT
+// line with " ERROR !!!" on standard output.
+CalculationResult calculateAndReport(const DesignCase& designCase, const MaterialTable& materials,
+                                     ReportFile& report);
 
 // The calculation and its results section; the insulation layer then keeps the thickness
 // found, and the closing screen tells where the report is.

@@ -1,4 +1,4 @@
-#include "calc/surface_table.h"
+#include "report/results_section.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/surface_table.h"
 #include "calc/testing/calc_case.h"
 #include "files/testing/temp_folder.h"
 
@@ -39,8 +40,8 @@ TEST_P(SurfaceRowTest, RowInTheReport) {
   TempFolder folder;
   {
     ReportFile report(folder.file("OUT"));
-    writeSurfaceRow(report, GetParam().AD, GetParam().TPOV,
-                    roomWithVapourPressure(GetParam().vapourPressure));
+    writeSurfaceRow(report, surfaceRowFor(GetParam().AD, GetParam().TPOV,
+                                          roomWithVapourPressure(GetParam().vapourPressure)));
   }
   EXPECT_EQ(reportLines(folder.read("OUT")), std::vector<std::string>{GetParam().expected});
 }

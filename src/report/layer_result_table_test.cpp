@@ -1,4 +1,4 @@
-#include "calc/layer_result_table.h"
+#include "report/layer_result_table.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "check/program_run.h"
 #include "check/reference_data.h"
 #include "check/report_check.h"
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 #include "check/verdict_line.h"
 #include "codepage/cp866.h"
 #include "files/data_location.h"

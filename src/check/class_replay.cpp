@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 
 namespace varmikon {
 

@@ -6,7 +6,7 @@
 
 #include "check/difference.h"
 #include "check/recomputation.h"
-#include "check/recorded_report.h"
+#include "report/recorded_report.h"
 
 namespace varmikon {
 

@@ -2,9 +2,7 @@
 
 #include "codepage/cp866.h"
 #include "norms/operating_conditions.h"
-#include "dialog/select_layers.h"
-#include "dialog/select_region.h"
-#include "dialog/select_room.h"
+#include "report/input_sections.h"
 #include "norms/room_classes.h"
 #include "notation/format_match.h"
 

@@ -5,7 +5,7 @@
 
 #include "calc/run_calculation.h"
 #include "check/printed_number.h"
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 #include "report/results_section.h"
 #include "files/report_file.h"
 #include "model/design_case.h"

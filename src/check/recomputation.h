@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/recorded_report.h"
+#include "report/recorded_report.h"
 #include "check/scratch_folder.h"
 
 namespace varmikon {

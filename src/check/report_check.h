@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "check/difference.h"
-#include "check/recorded_report.h"
+#include "report/recorded_report.h"
 #include "check/reference_data.h"
 
 namespace varmikon {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "check/report_check.h"
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

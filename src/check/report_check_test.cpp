@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 #include "check/testing/example_reports.h"
 #include "check/verdict_line.h"
 #include "codepage/cp866.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "check/difference.h"
-#include "check/recorded_report.h"
+#include "report/recorded_report.h"
 
 namespace varmikon {
 

@@ -12,6 +12,7 @@
 #include "dialog/select_layers.h"
 #include "dialog/select_region.h"
 #include "dialog/select_room.h"
+#include "report/report_banner.h"
 #include "report/results_section.h"
 #include "screens/closing_screen.h"
 #include "screens/reference_lists.h"
@@ -54,9 +55,16 @@ void runResults(DesignCase& designCase, const ReferenceTables& tables, Console& 
   showClosingScreen(console);
 }
 
+void showTitleStage(Console& console, ReportFile& report) {
+  showTitleScreens(console);
+  // The banner goes in only once the notice screen's pause is answered.
+  writeReportBanner(report);
+  startPlainScreen(console);
+}
+
 void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
                ReportFile& report, DataFiles& files) {
-  showTitleScreens(console, report);
+  showTitleStage(console, report);
   presentReferenceData(tables, console, files);
   runInputStages(designCase, tables, console, report, files);
   runResults(designCase, tables, console, report);

@@ -22,6 +22,10 @@ struct ReferenceTables {
   MaterialTable materials;
 };
 
+// The title, introduction and notice screens, then the report's banner; the reference
+// lists that follow start on a plain screen.
+void showTitleStage(Console& console, ReportFile& report);
+
 // The three reference lists shown at the start, each followed by a cleared screen.
 void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& files);
 

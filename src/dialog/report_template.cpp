@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "report/input_sections.h"
+
 namespace varmikon {
 
 ReportTemplate::ReportTemplate(DataFiles& files, const std::string& name, size_t width)
@@ -9,7 +11,7 @@ ReportTemplate::ReportTemplate(DataFiles& files, const std::string& name, size_t
       name_(name),
       file_(files.openHandle(name)),
       width_(width),
-      format_("10X, A" + std::to_string(width)) {}
+      format_(templateLineFormat(width)) {}
 
 ReportTemplate::~ReportTemplate() {
   if (const auto file = file_.lock()) files_.close(*file);

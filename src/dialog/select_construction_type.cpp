@@ -7,6 +7,7 @@
 #include "dialog/numbered_choice.h"
 #include "dialog/prompt_question.h"
 #include "norms/room_classes.h"
+#include "report/input_sections.h"
 #include "norms/temperature_difference.h"
 
 namespace varmikon {
@@ -33,15 +34,6 @@ std::int32_t askType(Console& console, std::int32_t previous) {
 
 }  // namespace
 
-std::string elementNameOf(int type) {
-  static const std::array<std::string, kTypeCount> names = {
-      cp("НАРУЖНАЯ СТЕНА"), cp("ПОКРЫТИЕ ИЛИ ЧЕРДАЧНОЕ ПЕРЕКРЫТИЕ"),
-      cp("ПЕРЕКРЫТИЕ НАД ХОЛОДНЫМИ ПОДВАЛАМИ И ПОДПОЛЬЯМИ")};
-  std::string name = names.at(static_cast<size_t>(type - 1));
-  name.resize(50, ' ');
-  return name;
-}
-
 void selectConstructionType(DesignCase& designCase, Console& console, ReportFile& report) {
   std::int32_t type = 0;
   do {
@@ -49,9 +41,8 @@ void selectConstructionType(DesignCase& designCase, Console& console, ReportFile
     designCase.elementName = elementNameOf(type);
   } while (console.askChange() == 1);  // here only 1 asks for a change
   designCase.constructionType = type;
-  report.writeLines(kElementReportLine, {designCase.elementName});
   designCase.dt = normativeDt(roomGroupOf(designCase.roomNumber), type);
-  report.writeLines(kDtReportLine, {designCase.dt});
+  writeConstructionLines(report, designCase.elementName, designCase.dt);
   console.clearScreen();
 }
 

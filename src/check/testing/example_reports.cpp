@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 #include "codepage/cp866.h"
 #include "files/testing/temp_folder.h"
 

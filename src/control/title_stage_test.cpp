@@ -1,4 +1,4 @@
-#include "screens/title_screens.h"
+#include "control/run_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ class TitleScreensTest : public testing::Test {
  protected:
   void run(std::vector<std::string> answers = {"", "", ""}) {
     for (const auto& answer : answers) terminal.addAnswer(answer);
-    showTitleScreens(console, report);
+    showTitleStage(console, report);
   }
   // The screen as it stood while the pause of the given screen (0, 1, 2) waited.
   const Screen& waiting(size_t pause) const { return terminal.screensAtReads.at(pause); }
@@ -178,7 +178,7 @@ TEST_F(TitleScreensTest, NoBannerLineBeforeTheThirdPauseEnds) {
   // End of input at the third pause ends the run there.
   terminal.addAnswer("");
   terminal.addAnswer("");
-  EXPECT_THROW(showTitleScreens(console, report), RunEnd);
+  EXPECT_THROW(showTitleStage(console, report), RunEnd);
   EXPECT_EQ(terminal.screensAtReads.size(), 3u);
   EXPECT_EQ(folder.read("OUT"), "");
 }

@@ -1,4 +1,4 @@
-#include "screens/report_banner.h"
+#include "report/report_banner.h"
 
 #include <string>
 #include <string_view>

@@ -1,17 +1,13 @@
-#include "report/layer_result_table.h"
-#include "report/results_section.h"
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 
 #include <optional>
 
-#include "dialog/identify_student.h"
-#include "dialog/select_construction_type.h"
-#include "dialog/select_layers.h"
-#include "dialog/select_region.h"
-#include "dialog/select_room.h"
 #include "model/design_case.h"
 #include "notation/format_match.h"
-#include "screens/report_banner.h"
+#include "report/input_sections.h"
+#include "report/layer_result_table.h"
+#include "report/report_banner.h"
+#include "report/results_section.h"
 
 namespace varmikon {
 namespace {
@@ -39,7 +35,7 @@ class ReportCursor {
 
   // A line copied from a template: ten blanks and exactly `width` characters.
   void takeTemplateLines(size_t width, int count = 1) {
-    const LineFormat format("10X, A" + std::to_string(width));
+    const LineFormat format = templateLineFormat(width);
     for (int i = 0; i < count; ++i) take(format);
   }
 
@@ -88,7 +84,7 @@ void readRoomTable(ReportCursor& cursor, RecordedReport& report) {
 
 void readConstructionType(ReportCursor& cursor, RecordedReport& report) {
   report.elementName = cursor.take(kElementReportLine)[0];
-  for (int type = 1; type <= kTypeCount; ++type) {
+  for (int type = 1; type <= kConstructionTypes; ++type) {
     if (report.elementName == elementNameOf(type)) report.constructionType = type;
   }
   if (report.constructionType == 0) throw NotAReport(cursor.lineNumber() - 1);

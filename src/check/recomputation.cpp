@@ -1,23 +1,13 @@
 #include "check/recomputation.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "calc/run_calculation.h"
 #include "check/printed_number.h"
-#include "report/report_reader.h"
-#include "report/results_section.h"
-#include "files/report_file.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
+#include "report/results_section.h"
 
 namespace varmikon {
 namespace {
-
-std::string wholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Half the last printed digit of a thickness (F5.2).
 constexpr double kThicknessHalfStep = 0.005;
@@ -70,34 +60,10 @@ DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice&
 
 }  // namespace
 
-RecomputedResults Recomputation::recompute(const RecordedReport& report,
-                                           const RecomputationChoice& choice) {
+RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice) {
   MaterialTable materials;
   const DesignCase designCase = recordedCase(report, choice, materials);
-  const std::string path = (folder_.path() / "OUT").string();
-  {
-    ReportFile section(path);
-    // Layers the calculation refuses leave the section empty, as the run's report would.
-    const CalculationResult result = runCalculation(designCase, materials);
-    if (result.layersComputed()) writeResultsSection(section, designCase, materials, result);
-    section.close();
-  }
-  const RecordedReport printed = readResultsSection(reportLinesOf(wholeFile(path)));
-  RecomputedResults results;
-  results.surfaceRows = printed.surfaceRows;
-  if (static_cast<size_t>(choice.insulationLayer) <= printed.layers.size()) {
-    results.AD = printed.layers[static_cast<size_t>(choice.insulationLayer - 1)].thickness;
-  }
-  results.RTR = printed.RTR;
-  results.RK = printed.RK;
-  results.TN = printed.TN;
-  results.ZOT = printed.ZOT;
-  results.TOT = printed.TOT;
-  results.GSOT = printed.GSOT;
-  results.stopped = printed.lastSection == ReportSection::DegreeDays;
-  results.REK = printed.REK;
-  results.ADU = printed.ADU;
-  return results;
+  return printResults(designCase, materials, runCalculation(designCase, materials));
 }
 
 }  // namespace varmikon

@@ -1,12 +1,8 @@
 #pragma once
-// The results section recomputed from a report's recorded inputs: the program's own
-// calculation writes it, and it is read back field by field as the report's own is.
-
-#include <string>
-#include <vector>
+// The results recomputed from a report's recorded inputs: the program's own calculation on
+// the design case they give, printed field by field as the results section prints them.
 
 #include "report/recorded_report.h"
-#include "check/scratch_folder.h"
 
 namespace varmikon {
 
@@ -21,26 +17,10 @@ struct RecomputationChoice {
   IntervalEnd end = IntervalEnd::Printed;
 };
 
-// The results as the calculation printed them, field by field; a field it did not reach
-// is empty.
-struct RecomputedResults {
-  std::vector<PrintedSurfaceRow> surfaceRows;
-  std::string AD;  // the insulation layer's thickness in the layer table
-  std::string RTR, RK, TN;
-  std::string ZOT, TOT;
-  std::string GSOT;
-  bool stopped = false;  // the degree-days lie outside the economic tables
-  std::string REK, ADU;  // empty when stopped
-};
+using RecomputedResults = PrintedResults;
 
-// Runs the calculation on the recorded inputs, into a report file of its own.
-class Recomputation {
- public:
-  // The report must hold its materials table whole.
-  RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice);
-
- private:
-  ScratchFolder folder_;
-};
+// The report must hold its materials table whole. Layers the calculation refuses give
+// empty results, as the run's report would hold no results section.
+RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice);
 
 }  // namespace varmikon

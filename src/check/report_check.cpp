@@ -35,18 +35,18 @@ std::vector<int> roomCandidates(const RecordedReport& report) {
 // The differences for one reading of the report: the calculation on the thicknesses as
 // printed first; only a report that differs from it is recomputed at the ends of the
 // thicknesses' rounding intervals.
-std::vector<Difference> compareAt(const RecordedReport& report, int insulationLayer, int roomNumber,
-                                  Recomputation& recomputation) {
+std::vector<Difference> compareAt(const RecordedReport& report, int insulationLayer,
+                                  int roomNumber) {
   RecomputationChoice choice{insulationLayer, roomNumber, IntervalEnd::Printed};
   RecomputedSpan span;
-  span.printed = recomputation.recompute(report, choice);
+  span.printed = recompute(report, choice);
   span.low = span.high = span.printed;
   auto differences = compareResults(report, insulationLayer, span);
   if (differences.empty()) return differences;
   choice.end = IntervalEnd::Low;
-  span.low = recomputation.recompute(report, choice);
+  span.low = recompute(report, choice);
   choice.end = IntervalEnd::High;
-  span.high = recomputation.recompute(report, choice);
+  span.high = recompute(report, choice);
   return compareResults(report, insulationLayer, span);
 }
 
@@ -74,11 +74,10 @@ struct Closest {
 Closest closestRecomputation(const RecordedReport& report, std::optional<int> roomNumber) {
   const std::vector<int> rooms =
       roomNumber ? std::vector<int>{*roomNumber} : roomCandidates(report);
-  Recomputation recomputation;
   Closest best;
   for (const int layer : insulationCandidates(report)) {
     for (const int room : rooms) {
-      auto differences = compareAt(report, layer, room, recomputation);
+      auto differences = compareAt(report, layer, room);
       if (best.insulationLayer == 0 || differences.size() < best.differences.size()) {
         best = {std::move(differences), layer};
       }

@@ -3,6 +3,14 @@
 #include "refdata/material_captions.h"
 
 namespace varmikon {
+
+std::array<FieldValue, 3> layerRowValues(const DesignCase& designCase,
+                                         const MaterialTable& materials, std::int32_t k, float AD) {
+  const Layer& layer = designCase.layer(k);
+  const float thickness = k == designCase.insulationLayer ? AD : layer.thickness;
+  return {k, materials.at(layer.materialNo).name, thickness};
+}
+
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
                            const MaterialTable& materials, float AD) {
   report.writeLines(kLayerTableHead);
@@ -11,8 +19,7 @@ void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
     if (const int group = reportCaptionGroup(layer.materialNo); group != 0) {
       report.writeLines(kLayerTableCaption, {materials.caption(group)});
     }
-    const float thickness = k == designCase.insulationLayer ? AD : layer.thickness;
-    report.writeLines(kLayerTableRow, {k, materials.at(layer.materialNo).name, thickness});
+    report.writeLines(kLayerTableRow, layerRowValues(designCase, materials, k, AD));
   }
   report.writeLines(kLayerTableBottom);
 }

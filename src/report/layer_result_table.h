@@ -1,6 +1,9 @@
 #pragma once
 // The report's table of the layers with the thickness each has after the search.
 
+#include <array>
+#include <cstdint>
+
 #include "files/report_file.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
@@ -21,6 +24,10 @@ inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│"
 
 inline const LineFormat kLayerTableBottom(
     R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
+
+// The values of layer k's row; the insulation layer's row shows AD.
+std::array<FieldValue, 3> layerRowValues(const DesignCase& designCase,
+                                         const MaterialTable& materials, std::int32_t k, float AD);
 
 // Head, one row per layer with its caption where it has one, bottom and one empty line. The
 // insulation layer's row shows AD, the thickness the search found.

@@ -55,6 +55,18 @@ struct PrintedSurfaceRow {
   bool operator==(const PrintedSurfaceRow&) const = default;
 };
 
+// The results of a calculation as the results section prints them, field by field; a field
+// the section does not reach is empty.
+struct PrintedResults {
+  std::vector<PrintedSurfaceRow> surfaceRows;
+  std::string AD;  // the insulation layer's thickness in the layer table
+  std::string RTR, RK, TN;
+  std::string ZOT, TOT;
+  std::string GSOT;
+  bool stopped = false;  // the degree-days lie outside the economic tables
+  std::string REK, ADU;  // empty when stopped
+};
+
 struct RecordedReport {
   // How far the report goes: the last section it holds whole.
   ReportSection lastSection = ReportSection::Banner;

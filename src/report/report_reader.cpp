@@ -230,10 +230,4 @@ RecordedReport readReport(std::span<const std::string> lines) {
   });
 }
 
-RecordedReport readResultsSection(std::span<const std::string> lines) {
-  RecordedReport results;
-  results.lastSection = ReportSection::MaterialsTable;
-  return readLines(lines, results, readResultSections);
-}
-
 }  // namespace varmikon

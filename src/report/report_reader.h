@@ -30,8 +30,4 @@ std::vector<std::string> reportLinesOf(std::string_view bytes);
 // The recorded inputs and printed results, as far as the report goes; throws NotAReport.
 RecordedReport readReport(std::span<const std::string> lines);
 
-// The results section alone, as the calculation writes it from its banner on; the sections
-// before it count as read.
-RecordedReport readResultsSection(std::span<const std::string> lines);
-
 }  // namespace varmikon

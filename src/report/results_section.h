@@ -8,6 +8,7 @@
 #include "model/calculation_result.h"
 #include "model/design_case.h"
 #include "notation/line_format.h"
+#include "report/recorded_report.h"
 #include "refdata/material.h"
 #include "refdata/region.h"
 
@@ -67,6 +68,11 @@ inline const LineFormat kEconomicResistance(R"f(
 
 inline const LineFormat kRecommendedThickness(
     R"(11X, "РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=", F5.2, " [м]")");
+
+// The results printed field by field, as writeResultsSection prints them, without the
+// lines around them; nothing for a calculation that did not compute its layers.
+PrintedResults printResults(const DesignCase& designCase, const MaterialTable& materials,
+                            const CalculationResult& result);
 
 // The ten heading lines of the surface table, one row and its bottom line.
 void writeSurfaceHeading(ReportFile& report);

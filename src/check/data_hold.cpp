@@ -1,33 +1,14 @@
 #include "check/data_hold.h"
 
+#include <algorithm>
+
 #include "codepage/cp866.h"
-#include "norms/operating_conditions.h"
 #include "report/input_sections.h"
 #include "norms/room_classes.h"
 #include "notation/format_match.h"
 
 namespace varmikon {
 namespace {
-
-std::vector<std::string> regionFields(const Region& region) {
-  return printedFields(
-      kRegionReportRow,
-      {region.name, region.absoluteMinimumTemp, region.coldestDayTemp, region.designOutdoorTemp,
-       region.heatingPeriodTemp, region.heatingPeriodDays, region.humidityZone});
-}
-
-std::vector<std::string> roomFields(const Room& room) {
-  return printedFields(kRoomReportRow, {room.name, room.indoorTemp, room.indoorHumidity,
-                                        room.humidityRegime, room.vapourPressure});
-}
-
-// A row under the recorded conditions, as the materials table of the report prints it.
-std::vector<std::string> materialFields(std::int32_t layer, const Material& material,
-                                        const OperatingConditions& conditions) {
-  return printedFields(kMaterialReportRow, {layer, material.name, material.density,
-                                            conductivityUnder(material, conditions),
-                                            assimilationUnder(material, conditions)});
-}
 
 // The name of a table's row, for telling the teacher which record differs.
 std::string nameOf(const std::string& field) { return trimmed(field); }
@@ -38,7 +19,7 @@ void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHol
                                              report.heatingPeriodTemp, report.heatingPeriodDays,
                                              report.humidityZone};
   for (int number = 1; number <= RegionTable::kCount; ++number) {
-    if (regionFields(data.regions.at(number)) == recorded) return;
+    if (data.printed.regions.at(static_cast<size_t>(number - 1)) == recorded) return;
   }
   hold.differences.push_back(
       {cp("строка города"), nameOf(report.cityName), cp("нет в BASE1"), true});
@@ -50,7 +31,7 @@ void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold&
                                              report.vapourPressure};
   bool anyType = false;
   for (int number = 1; number <= RoomTable::kCount; ++number) {
-    if (roomFields(data.rooms.at(number)) != recorded) continue;
+    if (data.printed.rooms.at(static_cast<size_t>(number - 1)) != recorded) continue;
     anyType = true;
     if (buildingTypeOf(number) == report.buildingType) {
       hold.roomNumber = number;
@@ -63,18 +44,18 @@ void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold&
 }
 
 void holdMaterials(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
-  OperatingConditions conditions;
-  conditions.letter = report.conditions;
-  conditions.index = report.conditions[0] == 'A' ? 1 : 2;
+  // Anything but A counts as B, as the program takes it.
+  const auto& printed = data.printed.materials[report.conditions[0] == 'A' ? 0 : 1];
   for (size_t i = 0; i < report.materials.size(); ++i) {
     const RecordedMaterial& row = report.materials[i];
-    const std::vector<std::string> recorded = {row.number, row.name, row.density, row.conductivity,
+    const std::vector<std::string> recorded = {row.name, row.density, row.conductivity,
                                                row.assimilation};
     const auto layer = static_cast<std::int32_t>(i + 1);
-    bool found = false;
-    for (int number = 1; number <= MaterialTable::kCount && !found; ++number) {
-      found = materialFields(layer, data.materials.at(number), conditions) == recorded;
-    }
+    // The row's number is the layer's: the program numbers the rows as it writes them.
+    const bool numbered = row.number == printedFields(kMaterialReportRow,
+                                                      materialRowValues(layer, Material{}, {}))
+                                            .front();
+    const bool found = numbered && std::find(printed.begin(), printed.end(), recorded) != printed.end();
     if (!found) {
       hold.differences.push_back({cp("материал слоя") + " " + std::to_string(layer),
                                   nameOf(row.name), cp("нет в BASE3"), true});

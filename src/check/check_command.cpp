@@ -14,10 +14,11 @@
 #include "check/class_replay.h"
 #include "check/csv_writer.h"
 #include "check/program_run.h"
-#include "check/reference_data.h"
-#include "check/report_check.h"
+#include "check/whole_file.h"
+#include "review/reference_data.h"
+#include "review/report_check.h"
 #include "report/report_reader.h"
-#include "check/verdict_line.h"
+#include "review/verdict_line.h"
 #include "codepage/cp866.h"
 #include "files/data_location.h"
 #include "screens/program_version.h"
@@ -65,12 +66,6 @@ class Printer {
   std::ostream& out_;
   std::ostream& err_;
 };
-
-std::optional<std::string> wholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path)) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool holdsData(const std::string& folder) {
   return !folder.empty() &&

@@ -1,7 +1,7 @@
 #include "check/csv_writer.h"
 
-#include "check/difference.h"
-#include "check/verdict_line.h"
+#include "review/difference.h"
+#include "review/verdict_line.h"
 #include "codepage/cp866.h"
 
 namespace varmikon {

@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "check/scratch_folder.h"
+#include "check/whole_file.h"
 
 extern char** environ;
 
 namespace varmikon {
 namespace {
-
-std::string wholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The environment of the run: the user's, with the answers read as UTF-8 as they are
 // written.
@@ -85,8 +81,8 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
   if (run.status == 127 || run.status == 126) {
     throw std::runtime_error("cannot start " + program);
   }
-  run.report = wholeFile(folder.path() / "OUT");
-  run.errors = wholeFile(errorsPath);
+  run.report = wholeFile((folder.path() / "OUT").string()).value_or("");
+  run.errors = wholeFile(errorsPath).value_or("");
   return run;
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "check/check_command.h"
-#include "check/reference_data.h"
-#include "check/report_check.h"
+#include "review/reference_data.h"
+#include "review/report_check.h"
 #include "check/testing/example_reports.h"
 #include "files/testing/temp_folder.h"
 

@@ -1,6 +1,6 @@
-#include "check/recorded_inputs.h"
+#include "review/recorded_inputs.h"
 
-#include "check/printed_number.h"
+#include "review/printed_number.h"
 #include "codepage/cp866.h"
 #include "norms/operating_conditions.h"
 #include "report/input_sections.h"

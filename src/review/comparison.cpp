@@ -1,8 +1,8 @@
-#include "check/comparison.h"
+#include "review/comparison.h"
 
 #include <algorithm>
 
-#include "check/printed_number.h"
+#include "review/printed_number.h"
 #include "codepage/cp866.h"
 
 namespace varmikon {

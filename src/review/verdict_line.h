@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "check/difference.h"
+#include "review/difference.h"
 #include "report/recorded_report.h"
 
 namespace varmikon {

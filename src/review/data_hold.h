@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "check/difference.h"
+#include "review/difference.h"
 #include "report/recorded_report.h"
-#include "check/reference_data.h"
+#include "review/reference_data.h"
 
 namespace varmikon {
 

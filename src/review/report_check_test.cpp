@@ -1,7 +1,7 @@
 // Handed-in reports checked against their own inputs: the examples as the program writes
 // them, and the same reports with one edit planted each.
 
-#include "check/report_check.h"
+#include "review/report_check.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "report/report_reader.h"
 #include "check/testing/example_reports.h"
-#include "check/verdict_line.h"
+#include "review/verdict_line.h"
 #include "codepage/cp866.h"
 
 namespace varmikon {

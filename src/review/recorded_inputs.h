@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "check/difference.h"
+#include "review/difference.h"
 #include "report/recorded_report.h"
 
 namespace varmikon {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "check/report_check.h"
+#include "review/report_check.h"
 #include "report/report_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

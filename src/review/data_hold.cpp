@@ -1,4 +1,4 @@
-#include "check/data_hold.h"
+#include "review/data_hold.h"
 
 #include <algorithm>
 

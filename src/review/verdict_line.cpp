@@ -1,6 +1,6 @@
-#include "check/verdict_line.h"
+#include "review/verdict_line.h"
 
-#include "check/printed_number.h"
+#include "review/printed_number.h"
 #include "codepage/cp866.h"
 #include "norms/economic_table.h"
 

@@ -1,4 +1,4 @@
-#include "check/printed_number.h"
+#include "review/printed_number.h"
 
 #include <limits>
 

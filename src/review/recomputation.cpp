@@ -1,7 +1,7 @@
-#include "check/recomputation.h"
+#include "review/recomputation.h"
 
 #include "calc/run_calculation.h"
-#include "check/printed_number.h"
+#include "review/printed_number.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
 #include "report/results_section.h"

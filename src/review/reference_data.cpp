@@ -1,4 +1,4 @@
-#include "check/reference_data.h"
+#include "review/reference_data.h"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "check/difference.h"
-#include "check/recomputation.h"
+#include "review/difference.h"
+#include "review/recomputation.h"
 #include "report/recorded_report.h"
 
 namespace varmikon {

@@ -12,7 +12,7 @@ namespace varmikon {
 // (tв − TOT) × ZOT formed in double from the stored values, then cut toward zero.
 std::int32_t degreeDays(const DesignCase& designCase);
 
-// AD raised by the resistance still missing up to Rэк, in insulation of conductivity LAMUT.
+// AD raised by the resistance still missing up to Rэк, in insulation of its conductivity.
 float recommendedThickness(const SanitaryResult& sanitary, float REK);
 
 // The economic result: GSOT always; Rэк and ADU only for degree-days inside the tables

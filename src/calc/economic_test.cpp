@@ -9,14 +9,13 @@
 namespace varmikon {
 namespace {
 
-// The road's sanitary result: AD .06, RK 1.509510, LAMUT 0.07 (mineral wool under B).
+// The road's sanitary result: AD .06, RK 1.509510, λ of the insulation 0.07 (mineral wool under B).
 SanitaryResult roadSanitary() {
   SanitaryResult sanitary;
   sanitary.AD = 0.06f;
   sanitary.RK = 1.509510f;
   sanitary.RTR = 1.436782f;
-  sanitary.TN = -30;
-  sanitary.LAMUT = 0.07f;
+  sanitary.insulationConductivity = 0.07f;
   return sanitary;
 }
 

@@ -18,7 +18,7 @@ class RunCalculationValues : public testing::Test {
 //   .02  0.938081  13.8735   13     1497  85.905                  6.13 > 4
 //   .04  1.223796  15.3039   15     1705  75.425                  4.70 > 4
 //   .06  1.509510  16.1927   16     1817  70.776                  3.81 <= 4: AD = .06
-//   RTR = 50 / (8.7 × 4) = 1.436782;  TN -30;  LAMUT 0.07
+//   RTR = 50 / (8.7 × 4) = 1.436782;  λ of the insulation 0.07
 //   GSOT = (20 + 4.0999999) × 218 = 5253.79998 -> 5253: column 4 (5000), Rэк 1.8
 //   ADU = .06 + (1.8 - 1.509510) × 0.07 = .080334
 TEST_F(RunCalculationValues, RoadOfOneRun) {
@@ -39,8 +39,7 @@ TEST_F(RunCalculationValues, RoadOfOneRun) {
   EXPECT_NEAR(result.sanitary.AD, 0.06, 1e-6);
   EXPECT_NEAR(result.sanitary.RK, 1.509510, 1e-5);
   EXPECT_NEAR(result.sanitary.RTR, 1.436782, 1e-6);
-  EXPECT_EQ(result.sanitary.TN, -30.0f);
-  EXPECT_EQ(result.sanitary.LAMUT, 0.07f);
+  EXPECT_EQ(result.sanitary.insulationConductivity, 0.07f);
   EXPECT_EQ(result.economic.GSOT, 5253);
   EXPECT_EQ(result.economic.REK, 1.8f);
   EXPECT_NEAR(result.economic.ADU, 0.080334, 1e-6);

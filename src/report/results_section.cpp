@@ -13,8 +13,9 @@ namespace {
 std::array<FieldValue, 4> surfaceRowValues(const SurfaceRow& row) {
   return {row.AD, row.ITPOV, row.E, row.FVP};
 }
-std::array<FieldValue, 3> sanitaryValues(const SanitaryResult& sanitary) {
-  return {sanitary.RTR, sanitary.RK, sanitary.TN};
+// TN is the region's design outdoor temperature, which the search used.
+std::array<FieldValue, 3> sanitaryValues(const SanitaryResult& sanitary, const Region& region) {
+  return {sanitary.RTR, sanitary.RK, region.designOutdoorTemp};
 }
 std::array<FieldValue, 2> heatingPeriodValues(const Region& region) {
   return {region.heatingPeriodDays, region.heatingPeriodTemp};
@@ -44,7 +45,7 @@ void writeResultsSection(ReportFile& report, const DesignCase& designCase,
   for (const SurfaceRow& row : result.surfaceRows) writeSurfaceRow(report, row);
   writeSurfaceBottom(report);
   writeLayerResultTable(report, designCase, materials, result.sanitary.AD);
-  report.writeLines(kSanitaryResults, sanitaryValues(result.sanitary));
+  report.writeLines(kSanitaryResults, sanitaryValues(result.sanitary, designCase.region));
   report.writeLines(kEconomicHeading);
   report.writeLines(kHeatingPeriod, heatingPeriodValues(designCase.region));
   report.writeLines(kDegreeDays, {economic.GSOT});
@@ -64,7 +65,7 @@ PrintedResults printResults(const DesignCase& designCase, const MaterialTable& m
   const int k = designCase.insulationLayer;
   fields.AD = printed(kLayerTableRow, layerRowValues(designCase, materials, k, result.sanitary.AD))
                   .at(2);
-  const auto sanitary = printed(kSanitaryResults, sanitaryValues(result.sanitary));
+  const auto sanitary = printed(kSanitaryResults, sanitaryValues(result.sanitary, designCase.region));
   fields.RTR = sanitary.at(0);
   fields.RK = sanitary.at(1);
   fields.TN = sanitary.at(2);

@@ -4,10 +4,8 @@
 
 #include "model/design_case.h"
 #include "notation/format_match.h"
-#include "report/input_sections.h"
-#include "report/layer_result_table.h"
 #include "report/report_banner.h"
-#include "report/results_section.h"
+#include "report/section_schemas.h"
 
 namespace varmikon {
 namespace {
@@ -21,6 +19,12 @@ class ReportCursor {
   explicit ReportCursor(std::span<const std::string> lines) : lines_(lines) {}
 
   // The fields of the next lines, which must be what the format writes.
+  // The next line's fields into the record, by the line's schema.
+  template <typename Record>
+  void take(const RowSchema<Record>& schema, Record& record) {
+    schema.fill(record, take(schema.format()));
+  }
+
   std::vector<std::string> take(const LineFormat& format) {
     if (auto fields = tryTake(format)) return *fields;
     if (remaining() < lineCountOf(format)) throw ReportEnded{};
@@ -56,14 +60,7 @@ class ReportCursor {
 
 void readRegionTable(ReportCursor& cursor, RecordedReport& report) {
   cursor.takeTemplateLines(kRegionTemplateWidth, kRegionTemplateHeadLines);
-  const auto row = cursor.take(kRegionReportRow);
-  report.cityName = row[0];
-  report.absoluteMinimumTemp = row[1];
-  report.coldestDayTemp = row[2];
-  report.designOutdoorTemp = row[3];
-  report.heatingPeriodTemp = row[4];
-  report.heatingPeriodDays = row[5];
-  report.humidityZone = row[6];
+  cursor.take(kRegionRowSchema, report);
   cursor.takeTemplateLines(kRegionTemplateWidth);
 }
 
@@ -73,34 +70,25 @@ void readRoomTable(ReportCursor& cursor, RecordedReport& report) {
   }
   if (report.buildingType == 0) cursor.take(kBuildingTypeLines[0]);  // ends or is no report
   cursor.takeTemplateLines(kRoomTemplateWidth, kRoomTemplateHeadLines);
-  const auto row = cursor.take(kRoomReportRow);
-  report.roomName = row[0];
-  report.indoorTemp = row[1];
-  report.indoorHumidity = row[2];
-  report.humidityRegime = row[3];
-  report.vapourPressure = row[4];
+  cursor.take(kRoomRowSchema, report);
   cursor.takeTemplateLines(kRoomTemplateWidth);
 }
 
 void readConstructionType(ReportCursor& cursor, RecordedReport& report) {
-  report.elementName = cursor.take(kElementReportLine)[0];
+  cursor.take(kElementLineSchema, report);
   for (int type = 1; type <= kConstructionTypes; ++type) {
     if (report.elementName == elementNameOf(type)) report.constructionType = type;
   }
   if (report.constructionType == 0) throw NotAReport(cursor.lineNumber() - 1);
-  report.dt = cursor.take(kDtReportLine)[0];
+  cursor.take(kDtLineSchema, report);
 }
 
 // A caption stands in the table as a template line does; it is told from the table's last
 // line by the row that follows it. A row itself has the shape of a template line too.
 void readMaterialsTable(ReportCursor& cursor, RecordedReport& report) {
-  const auto zone = cursor.take(kZoneReportLine);
-  report.zone = zone[0];
-  report.zoneText = zone[1];
-  const auto regime = cursor.take(kRegimeReportLine);
-  report.regime = regime[0];
-  report.regimeText = regime[1];
-  report.conditions = cursor.take(kConditionsReportLine)[0];
+  cursor.take(kZoneLineSchema, report);
+  cursor.take(kRegimeLineSchema, report);
+  cursor.take(kConditionsLineSchema, report);
   cursor.takeTemplateLines(kMaterialsTemplateWidth, kMaterialsTemplateHeadLines);
   for (;;) {
     if (!cursor.ahead(kMaterialReportRow) && cursor.ahead(kMaterialReportRow, 1)) {
@@ -111,7 +99,7 @@ void readMaterialsTable(ReportCursor& cursor, RecordedReport& report) {
     // The layer list has ten places; the program never writes more rows.
     if (report.materials.size() == DesignCase::kMaxLayers)
       throw NotAReport(cursor.lineNumber() - 1);
-    report.materials.push_back({(*row)[0], (*row)[1], (*row)[2], (*row)[3], (*row)[4]});
+    report.materials.push_back(kMaterialRowSchema.read(*row));
   }
   cursor.takeTemplateLines(kMaterialsTemplateWidth);
 }
@@ -121,7 +109,7 @@ void readSurfaceTable(ReportCursor& cursor, RecordedReport& report) {
   cursor.take(kSanitaryHeading);
   cursor.take(kSurfaceHeading);
   while (const auto row = cursor.tryTake(kSurfaceRow)) {
-    report.surfaceRows.push_back({(*row)[0], (*row)[1], (*row)[2], (*row)[3]});
+    report.surfaceRows.push_back(kSurfaceRowSchema.read(*row));
   }
   cursor.take(kSurfaceBottom);
 }
@@ -129,30 +117,26 @@ void readSurfaceTable(ReportCursor& cursor, RecordedReport& report) {
 void readLayerTable(ReportCursor& cursor, RecordedReport& report) {
   cursor.take(kLayerTableHead);
   for (;;) {
-    std::string caption;
+    PrintedLayer layer;
     if (!cursor.ahead(kLayerTableRow) && cursor.ahead(kLayerTableRow, 1)) {
-      caption = cursor.take(kLayerTableCaption)[0];
+      cursor.take(kLayerCaptionSchema, layer);
     }
     const auto row = cursor.tryTake(kLayerTableRow);
     if (!row) break;
     if (report.layers.size() == DesignCase::kMaxLayers) throw NotAReport(cursor.lineNumber() - 1);
-    report.layers.push_back({caption, (*row)[0], (*row)[1], (*row)[2]});
+    kLayerRowSchema.fill(layer, *row);
+    report.layers.push_back(layer);
   }
   cursor.take(kLayerTableBottom);
 }
 
 void readSanitaryResults(ReportCursor& cursor, RecordedReport& report) {
-  const auto results = cursor.take(kSanitaryResults);
-  report.RTR = results[0];
-  report.RK = results[1];
-  report.TN = results[2];
+  cursor.take(kSanitaryResultsSchema<RR>, report);
 }
 
 void readHeatingPeriod(ReportCursor& cursor, RecordedReport& report) {
   cursor.take(kEconomicHeading);
-  const auto period = cursor.take(kHeatingPeriod);
-  report.ZOT = period[0];
-  report.TOT = period[1];
+  cursor.take(kHeatingPeriodSchema<RR>, report);
 }
 
 // Each step reads one section and marks it read; a report that ends inside a section
@@ -162,9 +146,9 @@ void readInputSections(ReportCursor& cursor, RecordedReport& report) {
   // Every report opens with the banner whole: the run writes it before any question.
   if (!cursor.tryTake(reportBannerFormat())) throw NotAReport(1);
   done(ReportSection::Banner);
-  report.studentLine = cursor.take(kIdentificationReportLine)[0];
+  cursor.take(kStudentLineSchema, report);
   done(ReportSection::StudentLine);
-  report.assignmentTitle = cursor.take(kIdentificationReportLine)[0];
+  cursor.take(kAssignmentTitleSchema, report);
   done(ReportSection::AssignmentTitle);
   readRegionTable(cursor, report);
   done(ReportSection::RegionTable);
@@ -186,11 +170,11 @@ void readResultSections(ReportCursor& cursor, RecordedReport& report) {
   done(ReportSection::SanitaryResults);
   readHeatingPeriod(cursor, report);
   done(ReportSection::HeatingPeriod);
-  report.GSOT = cursor.take(kDegreeDays)[0];
+  cursor.take(kDegreeDaysSchema<RR>, report);
   done(ReportSection::DegreeDays);
-  report.REK = cursor.take(kEconomicResistance)[0];
+  cursor.take(kEconomicResistanceSchema<RR>, report);
   done(ReportSection::EconomicResistance);
-  report.ADU = cursor.take(kRecommendedThickness)[0];
+  cursor.take(kRecommendedThicknessSchema<RR>, report);
   done(ReportSection::RecommendedThickness);
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "notation/format_match.h"
 #include "report/layer_result_table.h"
+#include "report/section_schemas.h"
 
 namespace varmikon {
 namespace {
@@ -19,11 +19,6 @@ std::array<FieldValue, 3> sanitaryValues(const SanitaryResult& sanitary, const R
 }
 std::array<FieldValue, 2> heatingPeriodValues(const Region& region) {
   return {region.heatingPeriodDays, region.heatingPeriodTemp};
-}
-
-template <size_t N>
-std::vector<std::string> printed(const LineFormat& format, const std::array<FieldValue, N>& values) {
-  return printedFields(format, values);
 }
 
 }  // namespace
@@ -58,25 +53,23 @@ PrintedResults printResults(const DesignCase& designCase, const MaterialTable& m
                             const CalculationResult& result) {
   PrintedResults fields;
   if (!result.layersComputed()) return fields;
+  using PR = PrintedResults;
   for (const SurfaceRow& row : result.surfaceRows) {
-    const auto columns = printed(kSurfaceRow, surfaceRowValues(row));
-    fields.surfaceRows.push_back({columns.at(0), columns.at(1), columns.at(2), columns.at(3)});
+    PrintedSurfaceRow& printedRow = fields.surfaceRows.emplace_back();
+    kSurfaceRowSchema.print(printedRow, surfaceRowValues(row));
   }
-  const int k = designCase.insulationLayer;
-  fields.AD = printed(kLayerTableRow, layerRowValues(designCase, materials, k, result.sanitary.AD))
-                  .at(2);
-  const auto sanitary = printed(kSanitaryResults, sanitaryValues(result.sanitary, designCase.region));
-  fields.RTR = sanitary.at(0);
-  fields.RK = sanitary.at(1);
-  fields.TN = sanitary.at(2);
-  const auto period = printed(kHeatingPeriod, heatingPeriodValues(designCase.region));
-  fields.ZOT = period.at(0);
-  fields.TOT = period.at(1);
-  fields.GSOT = printedFields(kDegreeDays, {result.economic.GSOT}).at(0);
+  PrintedLayer insulation;
+  kLayerRowSchema.print(insulation, layerRowValues(designCase, materials,
+                                                   designCase.insulationLayer, result.sanitary.AD));
+  fields.AD = insulation.thickness;
+  kSanitaryResultsSchema<PR>.print(fields, sanitaryValues(result.sanitary, designCase.region));
+  kHeatingPeriodSchema<PR>.print(fields, heatingPeriodValues(designCase.region));
+  const EconomicResult& economic = result.economic;
+  kDegreeDaysSchema<PR>.print(fields, std::array<FieldValue, 1>{economic.GSOT});
   fields.stopped = result.stop == CalculationStop::DegreeDaysOutsideTables;
   if (fields.stopped) return fields;
-  fields.REK = printedFields(kEconomicResistance, {result.economic.REK}).at(0);
-  fields.ADU = printedFields(kRecommendedThickness, {result.economic.ADU}).at(0);
+  kEconomicResistanceSchema<PR>.print(fields, std::array<FieldValue, 1>{economic.REK});
+  kRecommendedThicknessSchema<PR>.print(fields, std::array<FieldValue, 1>{economic.ADU});
   return fields;
 }
 

@@ -4,6 +4,7 @@
 
 #include "codepage/cp866.h"
 #include "report/input_sections.h"
+#include "report/section_schemas.h"
 #include "norms/room_classes.h"
 #include "notation/format_match.h"
 
@@ -14,10 +15,7 @@ namespace {
 std::string nameOf(const std::string& field) { return trimmed(field); }
 
 void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
-  const std::vector<std::string> recorded = {report.cityName,          report.absoluteMinimumTemp,
-                                             report.coldestDayTemp,    report.designOutdoorTemp,
-                                             report.heatingPeriodTemp, report.heatingPeriodDays,
-                                             report.humidityZone};
+  const std::vector<std::string> recorded = kRegionRowSchema.columnsOf(report);
   for (int number = 1; number <= RegionTable::kCount; ++number) {
     if (data.printed.regions.at(static_cast<size_t>(number - 1)) == recorded) return;
   }
@@ -26,9 +24,7 @@ void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHol
 }
 
 void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
-  const std::vector<std::string> recorded = {report.roomName, report.indoorTemp,
-                                             report.indoorHumidity, report.humidityRegime,
-                                             report.vapourPressure};
+  const std::vector<std::string> recorded = kRoomRowSchema.columnsOf(report);
   bool anyType = false;
   for (int number = 1; number <= RoomTable::kCount; ++number) {
     if (data.printed.rooms.at(static_cast<size_t>(number - 1)) != recorded) continue;
@@ -48,8 +44,8 @@ void holdMaterials(const RecordedReport& report, const ReferenceData& data, Data
   const auto& printed = data.printed.materials[report.conditions[0] == 'A' ? 0 : 1];
   for (size_t i = 0; i < report.materials.size(); ++i) {
     const RecordedMaterial& row = report.materials[i];
-    const std::vector<std::string> recorded = {row.name, row.density, row.conductivity,
-                                               row.assimilation};
+    std::vector<std::string> recorded = kMaterialRowSchema.columnsOf(row);
+    recorded.erase(recorded.begin());  // the layer number, held on its own below
     const auto layer = static_cast<std::int32_t>(i + 1);
     // The row's number is the layer's: the program numbers the rows as it writes them.
     const bool numbered = row.number == printedFields(kMaterialReportRow,

@@ -20,6 +20,7 @@
 #include "report/report_reader.h"
 #include "review/verdict_line.h"
 #include "codepage/cp866.h"
+#include "failure/check_lines.h"
 #include "files/data_location.h"
 #include "screens/program_version.h"
 
@@ -95,16 +96,14 @@ struct CheckedReport {
 
 CheckedReport checkFile(const std::string& file, const ReferenceData* data) {
   const auto bytes = wholeFile(file);
-  if (!bytes) return {file, std::nullopt, cp("не читается")};
+  if (!bytes) return {file, std::nullopt, check_lines::reportUnreadable()};
   try {
     return {file, checkReport(*bytes, data), ""};
   } catch (const NotAReport& failure) {
-    return {
-        file, std::nullopt,
-        cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")"};
-  } catch (const std::runtime_error& failure) {
-    // The recomputation found no scratch folder or report file of its own.
-    return {file, std::nullopt, cp("не проверен: ") + failure.what()};
+    return {file, std::nullopt, check_lines::notAReport(failure.lineNumber())};
+  } catch (const std::exception& failure) {
+    // A fault of the check met in this report: it is named unchecked, and the rest go on.
+    return {file, std::nullopt, check_lines::reportNotChecked(failure.what())};
   }
 }
 
@@ -149,7 +148,7 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
       return kUnreadable;
     }
   } else {
-    printer.error(cp("файлы BASE1-BASE3 не найдены: строки данных не сверяются"));
+    printer.error(check_lines::noDataForRows());
   }
   std::vector<CheckedReport> reports;
   for (const std::string& file : options.reports) {
@@ -175,7 +174,7 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
                           reportVerdict(check.report, check.differences, true)));
   }
   if (options.csvFile && !writeCsv(*options.csvFile, rows)) {
-    printer.error(printer.name(*options.csvFile) + cp(": таблица не записана"));
+    printer.error(check_lines::tableNotWritten(printer.name(*options.csvFile)));
     return kUnreadable;
   }
   return status;
@@ -197,14 +196,14 @@ struct ReplayOutcome {
 ReplayOutcome replayOutcome(const AnswerFile& answers, const ProgramRun& run,
                             const ReportCheck* replayed) {
   const std::string ending =
-      run.status == 0 ? "" : cp("; прогон окончен с ошибкой: ") + firstErrorLine(run.errors);
+      run.status == 0 ? "" : check_lines::replayEndedWithError(firstErrorLine(run.errors));
   if (!answers.handedInReport) {
     std::string results = replayed ? keyResults(replayed->report, replayed->insulationLayer) : "";
     if (results.empty()) results = cp("результатов нет");
     return {cp("отчета рядом нет; ") + results + ending, kSomeInconsistent};
   }
   const auto handedIn = wholeFile(*answers.handedInReport);
-  if (!handedIn) return {cp("отчет рядом не читается"), kUnreadable};
+  if (!handedIn) return {check_lines::handedInReportUnreadable(), kUnreadable};
   const auto difference = firstDifferingLine(*handedIn, run.report);
   if (!difference) return {cp("совпадает"), kAllConsistent};
   return {cp("не совпадает: строка ") + std::to_string(difference->lineNumber) +
@@ -216,14 +215,14 @@ ReplayOutcome replayOutcome(const AnswerFile& answers, const ProgramRun& run,
 int replayClass(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
   const auto folder = dataFolderFor(options, setting);
   if (!folder) {
-    printer.error(cp("файлы данных не найдены: укажите --data"));
+    printer.error(check_lines::noDataForReplay());
     return kUnreadable;
   }
   std::vector<std::string> dataFiles;
   for (const char* name : kDataFileNames) {
     dataFiles.push_back(dataFilePath(*folder, setting, name));
     if (!std::filesystem::is_regular_file(dataFiles.back())) {
-      printer.error(printer.name(*folder) + cp(": нет файла данных ") + name);
+      printer.error(check_lines::dataFileMissingIn(printer.name(*folder), name));
       return kUnreadable;
     }
   }
@@ -231,7 +230,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
   try {
     files = answerFilesIn(*options.answersFolder);
   } catch (const std::exception&) {
-    printer.error(printer.name(*options.answersFolder) + cp(": папка не читается"));
+    printer.error(check_lines::folderUnreadable(printer.name(*options.answersFolder)));
     return kUnreadable;
   }
   int status = kAllConsistent;
@@ -258,7 +257,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
                           replayed ? replayed->insulationLayer : 0, outcome.verdict));
   }
   if (options.csvFile && !writeCsv(*options.csvFile, rows)) {
-    printer.error(printer.name(*options.csvFile) + cp(": таблица не записана"));
+    printer.error(check_lines::tableNotWritten(printer.name(*options.csvFile)));
     return kUnreadable;
   }
   return status;
@@ -273,7 +272,7 @@ int runCheckCommand(std::span<const std::string> arguments, const CheckSetting& 
   try {
     options = parseCheckOptions(arguments);
   } catch (const UsageError& failure) {
-    printer.error(cp(failure.what()) + cp(" (справка: varmikon-check --help)"));
+    printer.error(check_lines::usage(cp(failure.what())));
     return kUnreadable;
   }
   if (options.help) {

@@ -7,8 +7,8 @@
 #include "dialog/numbered_choice.h"
 #include "dialog/prompt_question.h"
 #include "norms/room_classes.h"
-#include "report/input_sections.h"
 #include "norms/temperature_difference.h"
+#include "report/input_sections.h"
 
 namespace varmikon {
 namespace {

@@ -133,6 +133,8 @@ bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>&
 
 int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
                const std::vector<std::vector<std::string>>& rows, Printer& printer, int status) {
+  // A stop that came after the last file still stops the check before it writes.
+  if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (!table) return status;
   std::string text = csvLine(csvHeader());
   for (const auto& row : rows) text += csvLine(row);

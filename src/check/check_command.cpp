@@ -369,6 +369,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     const std::string student = replayed ? studentOf(replayed->report) : cp("(нет отчета)");
     printer.line(printer.name(name) + ": " + student + " - " + outcome.verdict);
     status = std::max(status, outcome.status);
+    if (!table) continue;
     // The table holds what was handed in, with the replay's verdict; the replay's own
     // results only where nothing was.
     const std::optional<ReportCheck> shown =

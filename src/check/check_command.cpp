@@ -123,6 +123,7 @@ bool openTable(const CheckOptions& options, Printer& printer, std::optional<Tabl
   return false;
 }
 
+// A table that would go over one of the files checked: refused, with its line.
 bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>& table,
                     const std::vector<FileIdentity>& files, Printer& printer) {
   if (!table || !table->isAmong(files)) return false;

@@ -260,23 +260,28 @@ TEST(CheckCommand, LinksFifosAndDevicesAmongTheReportsAreNamedAndSkipped) {
   const HandedInTraps traps;
   const TempFolder& folder = traps.folder;
   folder.write("moscow.OUT", exampleReport("moscow-brick-wall.txt"));
+  std::filesystem::create_directory(folder.file("kim"));
+  folder.write("kim/OUT", exampleReport("irkutsk-office-aerated-concrete-wall.txt"));
   traps.linkFile(traps.elsewhere.file("private.OUT"), "ivanov.OUT");
   traps.linkFile("/etc/passwd", "passwd.OUT");
   traps.linkFolder("petrov");
   ASSERT_EQ(::mkfifo(folder.file("fifo.OUT").c_str(), 0600), 0);
   const CommandResult result =
       runCheck({"--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv"),
-                folder.file("moscow.OUT"), folder.file("ivanov.OUT"), folder.file("passwd.OUT"),
-                folder.file("petrov/OUT"), folder.file("fifo.OUT"), "/dev/zero"});
+                folder.file("moscow.OUT"), folder.file("kim/OUT"), folder.file("ivanov.OUT"),
+                folder.file("passwd.OUT"), folder.file("petrov/OUT"), folder.file("fifo.OUT"),
+                "/dev/zero"});
   EXPECT_EQ(result.status, 2);
-  ASSERT_EQ(result.lines.size(), 6u) << joinedLines(result);
-  EXPECT_EQ(result.lines[0],
-            folder.file("moscow.OUT") + ": Петров П.П., АФ, 2 курс, гр. 21 - согласован");
-  EXPECT_EQ(result.lines[1], folder.file("ivanov.OUT") + kLinkSkipped);
-  EXPECT_EQ(result.lines[2], folder.file("passwd.OUT") + kLinkSkipped);
-  EXPECT_EQ(result.lines[3], folder.file("petrov/OUT") + kFolderLinkSkipped);
-  EXPECT_EQ(result.lines[4], folder.file("fifo.OUT") + kNotRegularSkipped);
-  EXPECT_EQ(result.lines[5], "/dev/zero" + kNotRegularSkipped);
+  const std::vector<std::string> expected = {
+      folder.file("moscow.OUT") + ": Петров П.П., АФ, 2 курс, гр. 21 - согласован",
+      folder.file("kim/OUT") + ": Ким Д.С., СФ, 2 курс, гр. 23 - согласован",
+      folder.file("ivanov.OUT") + kLinkSkipped,
+      folder.file("passwd.OUT") + kLinkSkipped,
+      folder.file("petrov/OUT") + kFolderLinkSkipped,
+      folder.file("fifo.OUT") + kNotRegularSkipped,
+      "/dev/zero" + kNotRegularSkipped,
+  };
+  EXPECT_EQ(result.lines, expected);
   expectNothingFromOutside(joinedLines(result) + folder.read("group.csv"));
 }
 

@@ -14,10 +14,10 @@
 namespace varmikon {
 
 struct DataSource {
-  std::string folder;  // code page 866 for the lines comes from `shownFolder`
-  std::string shownFolder;
-  bool named = false;  // given by --data: nothing is taken from elsewhere
-  std::string installedFolder;
+  std::string folder;           // as given, to open
+  std::string shownFolder;      // the same in code page 866, for the error lines
+  bool named = false;           // given by --data: nothing is taken from elsewhere
+  std::string installedFolder;  // stands in for the working folder's missing files
 };
 
 // The paths of the files of these names, each one read and found a data file (a regular

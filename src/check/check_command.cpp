@@ -57,7 +57,12 @@ class Printer {
   Printer(const TerminalCodec& codec, std::ostream& out, std::ostream& err)
       : codec_(codec), out_(out), err_(err) {}
 
-  void line(const std::string& cp866) { out_ << codec_.messageToTerminal(cp866) << '\n'; }
+  // One line for a file: a line end that a handed-in report carries inside a line of its
+  // own, which could put a line of its making on the screen, shows as '?'.
+  void line(std::string cp866) {
+    std::replace_if(cp866.begin(), cp866.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    out_ << codec_.messageToTerminal(cp866) << '\n';
+  }
   // An error line of the failure catalogue, whole.
   void errorLine(const std::string& cp866) { err_ << codec_.messageToTerminal(cp866) << '\n'; }
   void error(const std::string& cp866) { errorLine(cp("varmikon-check: ") + cp866); }

@@ -297,6 +297,22 @@ TEST(CheckCommand, ReportWithAControlCharacterInItsNameIsSkippedAndShownWithoutI
                 ": пропущен: в имени управляющие символы или знаки не в кодировке терминала");
 }
 
+// A carriage return inside the student line would let the report write over its own
+// verdict on the screen.
+TEST(CheckCommand, LineEndsInsideAReportsLineStayOnItsOwnLine) {
+  const TempFolder folder;
+  const std::string& report = exampleReport("moscow-brick-wall.txt");
+  std::string forged = reportLineStarting(report, "          Петров П.П.");
+  // As many characters as the name it stands for, so the line keeps its width.
+  forged.replace(forged.find("Петров П.П."), std::string("Петров П.П.").size(), "Петров\rОК: ");
+  folder.write("forged.OUT", withReportLine(report, "          Петров П.П.", forged));
+  const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, folder.file("forged.OUT")});
+  ASSERT_EQ(result.lines.size(), 1u);
+  EXPECT_EQ(result.lines[0].find('\r'), std::string::npos);
+  EXPECT_EQ(result.lines[0].rfind(folder.file("forged.OUT") + ": Петров?ОК: ", 0), 0u)
+      << result.lines[0];
+}
+
 TEST(ClassReplay, LinksFifosAndOddNamesInTheClassFolderAreSkippedEachWithItsLine) {
   const HandedInTraps traps;
   const TempFolder& folder = traps.folder;

@@ -60,7 +60,8 @@ class Printer {
   // One line for a file: a line end that a handed-in report carries inside a line of its
   // own, which could put a line of its making on the screen, shows as '?'.
   void line(std::string cp866) {
-    std::replace_if(cp866.begin(), cp866.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    std::replace_if(cp866.begin(), cp866.end(), lineEnd, '?');
     out_ << codec_.messageToTerminal(cp866) << '\n';
   }
   // An error line of the failure catalogue, whole.
@@ -145,7 +146,8 @@ int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
   std::string text = csvLine(csvHeader());
   for (const auto& row : rows) text += csvLine(row);
   if (const auto failure = table->write(text)) {
-    printer.errorLine(failure_lines::checkTableNotWritten(printer.name(*options.csvFile), *failure));
+    printer.errorLine(
+        failure_lines::checkTableNotWritten(printer.name(*options.csvFile), *failure));
     return kUnreadable;
   }
   return status;
@@ -370,8 +372,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (const int signal = stopSignal()) return stoppedBy(signal, printer);
     ++replays;
     const std::optional<ReportCheck> replayed = readBack(run.report);
-    const ReplayOutcome outcome =
-        replayOutcome(handedIn, run, replayed ? &*replayed : nullptr);
+    const ReplayOutcome outcome = replayOutcome(handedIn, run, replayed ? &*replayed : nullptr);
     const std::string student = replayed ? studentOf(replayed->report) : cp("(нет отчета)");
     printer.line(printer.name(name) + ": " + student + " - " + outcome.verdict);
     status = std::max(status, outcome.status);

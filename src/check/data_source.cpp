@@ -50,8 +50,8 @@ std::variant<std::string, std::string> located(const DataSource& source, const c
 
 }  // namespace
 
-std::variant<std::vector<std::string>, std::string> locateData(
-    const DataSource& source, std::span<const char* const> names) {
+std::variant<std::vector<std::string>, std::string> locateData(const DataSource& source,
+                                                               std::span<const char* const> names) {
   std::vector<std::string> paths;
   for (const char* name : names) {
     auto path = located(source, name);

@@ -22,8 +22,8 @@ struct DataSource {
 
 // The paths of the files of these names, each one read and found a data file (a regular
 // file in code page 866), or the error line for the first that is not.
-std::variant<std::vector<std::string>, std::string> locateData(
-    const DataSource& source, std::span<const char* const> names);
+std::variant<std::vector<std::string>, std::string> locateData(const DataSource& source,
+                                                               std::span<const char* const> names);
 
 // BASE1 to BASE3 read into their tables, or the error line.
 std::variant<ReferenceData, std::string> loadData(const DataSource& source);

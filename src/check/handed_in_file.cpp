@@ -84,7 +84,8 @@ OpenedFile openHandedIn(int folder, const std::string& name) {
 }
 
 OpenedFile openHandedInFolder(int folder, const std::string& name) {
-  OpenedFile file = opened(O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, folder, name, true);
+  OpenedFile file =
+      opened(O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, folder, name, true);
   if (file.refusal == Refusal::Link) file.refusal = Refusal::FolderLink;
   return file;
 }
@@ -96,8 +97,8 @@ NamedReport namedReport(const std::string& path) {
   const std::string folderName = folder.filename().string();
   NamedReport report;
   report.name = given.filename().string();
-  const bool studentsFolder = report.name == "OUT" && !folderName.empty() && folderName != "." &&
-                              folderName != "..";
+  const bool studentsFolder =
+      report.name == "OUT" && !folderName.empty() && folderName != "." && folderName != "..";
   const fs::path teachers = studentsFolder ? folder.parent_path() : folder;
   report.teachersFolder = teachers.empty() ? "." : teachers.string();
   if (studentsFolder) report.studentsFolder = folderName;

@@ -34,7 +34,8 @@ bool holdsTableOrNothing(const std::string& bytes) {
 }
 
 TableFile::TableFile(std::string path) : path_(std::move(path)) {
-  file_ = Descriptor(::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  file_ =
+      Descriptor(::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file_.isOpen()) {
     const int error = errno;
     if (error == ENOENT) return;  // made when the table is written
@@ -68,8 +69,8 @@ bool TableFile::isAmong(const std::vector<FileIdentity>& files) const {
 std::optional<std::string> TableFile::write(const std::string& table) {
   if (!file_.isOpen()) {
     // O_EXCL: a file or a link put under the name since it was looked at is not touched.
-    file_ = Descriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0666));
+    file_ = Descriptor(
+        ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file_.isOpen()) return std::strerror(errno);
   } else if (::ftruncate(file_.get(), 0) != 0 || ::lseek(file_.get(), 0, SEEK_SET) != 0) {
     return std::strerror(errno);

@@ -13,7 +13,9 @@ std::string checkLine(std::string_view utf8) { return kCheck + cp(utf8); }
 
 // A line of the program's own without the program's name.
 std::string_view sentenceOf(std::string_view programLine) {
-  if (programLine.substr(0, kProgram.size()) == kProgram) programLine.remove_prefix(kProgram.size());
+  if (programLine.substr(0, kProgram.size()) == kProgram) {
+    programLine.remove_prefix(kProgram.size());
+  }
   return programLine;
 }
 

@@ -26,7 +26,7 @@ const LineFormat kTypeEcho(R"(/, 18X, "ТИП КОНСТРУКЦИИ - ", I1)");
 std::int32_t askType(Console& console, std::int32_t previous) {
   console.clearScreen();
   console.writeLines(kMenu);
-  const std::int32_t type = readNumberUpTo(console, kTypeCount, previous,
+  const std::int32_t type = readNumberUpTo(console, kConstructionTypes, previous,
                                            promptQuestion(console, kTypePromptAgain));
   console.writeLines(kTypeEcho, {type});
   return type;

@@ -5,11 +5,7 @@
 #include "files/report_file.h"
 #include "model/design_case.h"
 
-#include "norms/temperature_difference.h"
-
 namespace varmikon {
-
-inline constexpr int kTypeCount = kConstructionTypes;
 
 void selectConstructionType(DesignCase& designCase, Console& console, ReportFile& report);
 

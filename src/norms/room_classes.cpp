@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
+#include "refdata/room.h"
+
 namespace varmikon {
 namespace {
 
-constexpr int kRooms = 28;
-
 // A room number outside the table is a fault of the caller: the dialog reads only 1 to 28.
 void expectRoom(int roomNumber) {
-  if (roomNumber < 1 || roomNumber > kRooms) throw std::out_of_range("room number");
+  if (roomNumber < 1 || roomNumber > RoomTable::kCount) throw std::out_of_range("room number");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ CalculationResult runCalculation(const DesignCase& designCase, const MaterialTab
   }
   const Room& room = designCase.room;
   result.sanitary = findInsulationThickness(
-      designCase, materials, [&result, &room](float AD, float TPOV) {
-        result.surfaceRows.push_back(surfaceRowFor(AD, TPOV, room));
+      designCase, materials, [&result, &room](float AD, float surfaceTemp) {
+        result.surfaceRows.push_back(surfaceRowFor(AD, surfaceTemp, room));
       });
   if (!computeEconomic(designCase, result.sanitary, result.economic)) {
     result.stop = CalculationStop::DegreeDaysOutsideTables;

@@ -32,9 +32,9 @@ TEST_F(RunCalculationValues, RoadOfOneRun) {
   for (size_t i = 0; i < 3; ++i) {
     const SurfaceRow& row = result.surfaceRows[i];
     EXPECT_NEAR(row.AD, 0.02 * double(i + 1), 1e-6) << "row " << i;
-    EXPECT_EQ(row.ITPOV, ITPOV[i]) << "row " << i;
+    EXPECT_EQ(row.surfaceDegrees, ITPOV[i]) << "row " << i;
     EXPECT_EQ(row.E, E[i]) << "row " << i;
-    EXPECT_NEAR(row.FVP, FVP[i], 1e-3) << "row " << i;
+    EXPECT_NEAR(row.surfaceHumidity, FVP[i], 1e-3) << "row " << i;
   }
   EXPECT_NEAR(result.sanitary.AD, 0.06, 1e-6);
   EXPECT_NEAR(result.sanitary.RK, 1.509510, 1e-5);

@@ -37,10 +37,10 @@ SanitaryResult findInsulationThickness(const DesignCase& designCase,
     // Repeated 32-bit addition, so the hundredth thickness is 1.9999987, not 2.
     result.AD = static_cast<float>(double(kThicknessStep) + double(result.AD));
     result.RK = static_cast<float>(double(result.AD) / double(result.insulationConductivity) + double(R0));
-    const float TPOV = surfaceTemperature(tv, outdoorTemp, result.RK);
-    if (TPOV < 0.0f) continue;  // no row and no stop test below freezing
-    rowHook(result.AD, TPOV);
-    if (double(tv) - double(TPOV) <= double(designCase.dt)) break;
+    const float surfaceTemp = surfaceTemperature(tv, outdoorTemp, result.RK);
+    if (surfaceTemp < 0.0f) continue;  // no row and no stop test below freezing
+    rowHook(result.AD, surfaceTemp);
+    if (double(tv) - double(surfaceTemp) <= double(designCase.dt)) break;
   }
   result.RTR = static_cast<float>((double(tv) - double(outdoorTemp)) /
                                   (double(kInnerCoefficient) * double(designCase.dt)));

@@ -6,7 +6,7 @@
 
 namespace varmikon {
 
-// The row of the surface table for a thickness AD whose surface temperature is TPOV.
-SurfaceRow surfaceRowFor(float AD, float TPOV, const Room& room);
+// The row of the surface table for a thickness AD whose surface temperature is surfaceTemp.
+SurfaceRow surfaceRowFor(float AD, float surfaceTemp, const Room& room);
 
 }  // namespace varmikon

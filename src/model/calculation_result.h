@@ -12,10 +12,10 @@ namespace varmikon {
 
 // One row of the surface table: a thickness tried whose inner surface is not below 0 °C.
 struct SurfaceRow {
-  float AD = 0;            // the thickness tried, m
-  std::int32_t ITPOV = 0;  // surface temperature cut to whole degrees, °C
-  float E = 0;             // saturation vapour pressure at ITPOV, Pa
-  float FVP = 0;           // relative humidity the room air would have at the surface, %
+  float AD = 0;                     // the thickness tried, m
+  std::int32_t surfaceDegrees = 0;  // inner-surface temperature tв cut to whole degrees, °C
+  float E = 0;                      // saturation vapour pressure at surfaceDegrees, Pa
+  float surfaceHumidity = 0;        // relative humidity fв.п the room air would have there, %
 };
 
 // Where the calculation stopped. Layers it cannot compute stop it before anything is

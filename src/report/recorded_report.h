@@ -47,10 +47,10 @@ struct PrintedLayer {
 
 // One row of the table of inner-surface temperatures.
 struct PrintedSurfaceRow {
-  std::string AD;     // F5.2
-  std::string ITPOV;  // I2
-  std::string E;      // F5.0
-  std::string FVP;    // F3.0
+  std::string AD;               // F5.2
+  std::string surfaceDegrees;   // I2
+  std::string E;                // F5.0
+  std::string surfaceHumidity;  // F3.0
 
   bool operator==(const PrintedSurfaceRow&) const = default;
 };

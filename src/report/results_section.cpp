@@ -11,7 +11,7 @@ namespace {
 // The values of each line, in the order of its format: the writer and the printer of the
 // fields take them from here alike.
 std::array<FieldValue, 4> surfaceRowValues(const SurfaceRow& row) {
-  return {row.AD, row.ITPOV, row.E, row.FVP};
+  return {row.AD, row.surfaceDegrees, row.E, row.surfaceHumidity};
 }
 // TN is the region's design outdoor temperature, which the search used.
 std::array<FieldValue, 3> sanitaryValues(const SanitaryResult& sanitary, const Region& region) {

@@ -16,9 +16,9 @@ TEST(RowSchema, PrintsTheFieldsIntoTheirNamesAndBackInTheFormatsOrder) {
   kSurfaceRowSchema.print(row, std::array<FieldValue, 4>{0.02f, std::int32_t{13}, 1497.0f,
                                                          85.905f});
   EXPECT_EQ(row.AD, "  .02");
-  EXPECT_EQ(row.ITPOV, "13");
+  EXPECT_EQ(row.surfaceDegrees, "13");
   EXPECT_EQ(row.E, "1497.");
-  EXPECT_EQ(row.FVP, "86.");
+  EXPECT_EQ(row.surfaceHumidity, "86.");
   EXPECT_EQ(kSurfaceRowSchema.columnsOf(row),
             (std::vector<std::string>{"  .02", "13", "1497.", "86."}));
 }

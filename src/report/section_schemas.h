@@ -34,8 +34,8 @@ inline const RowSchema<RecordedMaterial> kMaterialRowSchema(
      &RecordedMaterial::conductivity, &RecordedMaterial::assimilation});
 
 inline const RowSchema<PrintedSurfaceRow> kSurfaceRowSchema(
-    kSurfaceRow, {&PrintedSurfaceRow::AD, &PrintedSurfaceRow::ITPOV, &PrintedSurfaceRow::E,
-                  &PrintedSurfaceRow::FVP});
+    kSurfaceRow, {&PrintedSurfaceRow::AD, &PrintedSurfaceRow::surfaceDegrees,
+                  &PrintedSurfaceRow::E, &PrintedSurfaceRow::surfaceHumidity});
 inline const RowSchema<PrintedLayer> kLayerCaptionSchema(kLayerTableCaption,
                                                          {&PrintedLayer::caption});
 inline const RowSchema<PrintedLayer> kLayerRowSchema(

@@ -61,9 +61,11 @@ class Comparer {
       if (!low) low = high;
       if (!high) high = low;
       const PrintedSurfaceRow& mid = asPrinted ? *asPrinted : *low;
-      if (!follows(row.ITPOV, low->ITPOV, mid.ITPOV, high->ITPOV, 0) ||
+      if (!follows(row.surfaceDegrees, low->surfaceDegrees, mid.surfaceDegrees,
+                   high->surfaceDegrees, 0) ||
           !follows(row.E, low->E, mid.E, high->E, 0) ||
-          !follows(row.FVP, low->FVP, mid.FVP, high->FVP, 0)) {
+          !follows(row.surfaceHumidity, low->surfaceHumidity, mid.surfaceHumidity,
+                   high->surfaceHumidity, 0)) {
         add(rowName(row.AD), rowText(row), rowText(mid));
       }
     }
@@ -90,7 +92,7 @@ class Comparer {
   }
 
   static std::string rowText(const PrintedSurfaceRow& row) {
-    return trimmed(row.ITPOV) + " " + trimmed(row.E) + " " + trimmed(row.FVP);
+    return trimmed(row.surfaceDegrees) + " " + trimmed(row.E) + " " + trimmed(row.surfaceHumidity);
   }
 
   const RecomputedSpan& span_;

@@ -156,6 +156,13 @@ std::string reportIsLink(std::string_view path) {
             "ссылке, уберите ее и запустите программу снова");
 }
 
+std::string reportIsHardLink(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" - жесткая ссылка: у этого файла есть и другое имя, и отчет записался бы "
+            "поверх другого файла; уберите ") +
+         std::string(path) + cp(" и запустите программу снова");
+}
+
 std::string reportNotRegular(std::string_view path) {
   return line("отчет ") + std::string(path) +
          cp(" - не обычный файл (папка, канал или устройство); уберите его и запустите "
@@ -166,6 +173,12 @@ std::string reportLocked(std::string_view path) {
   return line("отчет ") + std::string(path) +
          cp(" уже пишет другой запуск программы в этой папке; дождитесь его конца или "
             "запустите программу в другой папке");
+}
+
+std::string reportRemoved(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" удален или заменен во время работы программы; записанный отчет потерян, "
+            "запустите программу снова");
 }
 
 std::string screenOutputLost() {

@@ -50,8 +50,13 @@ enum class ReportStep { Create, Replace, Write, Close, UseClosed };
 std::string reportFile(std::string_view path, ReportStep step, std::string_view systemReason);
 // The report refused before anything is written to it.
 std::string reportIsLink(std::string_view path);
+// A regular file with another name besides OUT, which writing the report would overwrite.
+std::string reportIsHardLink(std::string_view path);
 std::string reportNotRegular(std::string_view path);
 std::string reportLocked(std::string_view path);
+// The file written is no longer the report at its path: removed, or replaced, with its
+// folder or alone, while the run went on.
+std::string reportRemoved(std::string_view path);
 
 // The screen output lost on the way (a closed pipe, a full device); the report went on.
 std::string screenOutputLost();

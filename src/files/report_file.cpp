@@ -1,6 +1,7 @@
 #include "files/report_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,9 +57,20 @@ void ReportFile::writeText(const std::string& text) {
 
 void ReportFile::close() {
   if (fd_ < 0) return;
+  const bool stillThere = stillAtItsPath();
   const int result = ::close(fd_);
   fd_ = -1;
+  if (!stillThere) failRun(failure_lines::reportRemoved(path_));
   if (result != 0 && errno != EINTR) fail(failure_lines::ReportStep::Close, errno);
+}
+
+// The file written is the one its path names: not removed, with its folder or alone, nor
+// replaced by another file or a link while the run went on.
+bool ReportFile::stillAtItsPath() const {
+  struct stat written {};
+  struct stat named {};
+  if (::fstat(fd_, &written) != 0 || ::lstat(path_.c_str(), &named) != 0) return false;
+  return written.st_dev == named.st_dev && written.st_ino == named.st_ino;
 }
 
 void ReportFile::fail(failure_lines::ReportStep step, int error) const {

@@ -28,11 +28,14 @@ class ReportFile {
   void writeLines(const LineFormat& format, std::span<const FieldValue> values);
   // One line (code page 866) written as it stands.
   void writeLine(std::string_view line);
-  // Closes the report; every line written is in the file. Safe to call more than once.
+  // Closes the report; every line written is in the file. Ends the run when the file is
+  // no longer the one at its path (removed or replaced during the run). Safe to call more
+  // than once.
   void close();
 
  private:
   void writeText(const std::string& text);
+  bool stillAtItsPath() const;
   [[noreturn]] void fail(failure_lines::ReportStep step, int error) const;
 
   std::string path_;

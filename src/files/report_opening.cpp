@@ -36,6 +36,8 @@ int openReportFile(const std::string& path) {
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     refuse(fd, failure_lines::reportNotRegular(path));
   }
+  // Another name of the same file (ln BASE1 OUT) would be overwritten by the report.
+  if (status.st_nlink > 1) refuse(fd, failure_lines::reportIsHardLink(path));
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) refuse(fd, failure_lines::reportLocked(path));
   ::fcntl(fd, F_SETFL, O_APPEND);
   return fd;

@@ -9,7 +9,8 @@ namespace varmikon {
 
 // Opens (creating if absent) the report for appending and locks it for the whole run;
 // returns the descriptor. Ends the run, touching nothing, when the path is a symbolic link,
-// is not a regular file, or is locked by another run.
+// is not a regular file, is a regular file with another name too (a hard link), or is
+// locked by another run.
 int openReportFile(const std::string& path);
 
 }  // namespace varmikon

@@ -65,6 +65,14 @@ std::string badAnswer(std::string_view typed, std::string_view why, std::string_
   return text;
 }
 
+std::string answersInUtf16(std::string_view encoding) {
+  return line("файл ответов записан в UTF-16, а программа читает ответы только в UTF-8; "
+              "перекодируйте его командой iconv -f ") +
+         std::string(encoding) +
+         cp(" -t UTF-8 answers.txt > answers-utf8.txt (вместо answers.txt - имя вашего "
+            "файла ответов)");
+}
+
 std::string endOfInput(Awaited awaited, std::string_view question) {
   std::string text = line("ввод закончился, а программа ждала ") + awaitedWords(awaited);
   if (!question.empty()) {

@@ -20,6 +20,10 @@ std::string badRepeatCount();
 // A typed answer that is no number of the kind asked; the question in its own words, if known.
 std::string badAnswer(std::string_view typed, std::string_view why, std::string_view question);
 
+// A file of answers saved in UTF-16, with the iconv command that converts it to UTF-8;
+// encoding: the form as iconv names it (UTF-16, UTF-16LE, UTF-16BE).
+std::string answersInUtf16(std::string_view encoding);
+
 // What the program waited for when the input ended.
 enum class Awaited { WholeNumber, RealNumber, TextLine, PauseLine };
 std::string endOfInput(Awaited awaited, std::string_view question);

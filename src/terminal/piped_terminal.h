@@ -28,12 +28,16 @@ class PipedTerminal : public Terminal {
  private:
   // Writes to standard output until a write fails; after that nothing more is shown.
   void show(const std::string& text);
+  // Ends the run when a line read from a file shows the file to be in UTF-16.
+  void refuseUtf16(const std::string& line);
 
   std::FILE* input_;
   std::FILE* output_;
   std::FILE* errors_;
   TerminalCodec codec_;
   bool outputLost_ = false;
+  bool fromKeyboard_;
+  int linesRead_ = 0;
 };
 
 }  // namespace varmikon

@@ -80,7 +80,6 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
     if (errorLine.empty()) errorLine = closing.message();
     if (status == 0) status = closing.status();
   }
-  files.close();
   const Screen lastScreen = console.screen();
   console.finish();
   terminal.restore();

@@ -46,10 +46,9 @@ void readGroup(DataFile& file, const FileGroup& group, MaterialTable& table) {
 }  // namespace
 
 void loadMaterials(MaterialTable& table, DataFiles& files) {
-  DataFile& file = files.open("BASE3");
+  DataFile file = files.open("BASE3");
   for (int i = 0; i < kHeadLines; ++i) file.readLine();
   for (const FileGroup& group : kGroups) readGroup(file, group, table);
-  files.close();
 }
 
 }  // namespace varmikon

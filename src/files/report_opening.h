@@ -13,4 +13,11 @@ namespace varmikon {
 // locked by another run.
 int openReportFile(const std::string& path);
 
+// Empties the report for the run's first line and returns the descriptor to write it to.
+// An earlier report is replaced by a new empty file made beside it, locked and renamed over
+// it, which never waits for the disk to finish writing the earlier one out, as emptying it
+// in place can; where that cannot be done (the folder read-only, the file someone else's,
+// OUT changed meanwhile) it is emptied in place. Ends the run if it cannot be emptied.
+int emptyReportFile(int fd, const std::string& path);
+
 }  // namespace varmikon

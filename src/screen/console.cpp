@@ -101,6 +101,7 @@ void Console::startInput() {
 
 std::optional<std::string> Console::tryReadLine() {
   LineEditor editor(screen_);
+  usersTurn();
   if (!terminal_.readLine(editor)) return std::nullopt;
   return editor.text();
 }
@@ -197,7 +198,9 @@ void Console::readPauseLine(std::string_view message, bool endOfInputEnds) {
     failRun(failure_lines::endOfInput(failure_lines::Awaited::PauseLine, questionWords(message)));
   }
   const std::string command = trimmedRight(*line, " \t");
-  if (command.size() >= 2) terminal_.runCommand(command);
+  if (command.size() < 2) return;
+  usersTurn();
+  terminal_.runCommand(command);
 }
 
 void Console::pause(std::string_view message) { readPauseLine(message, false); }

@@ -31,7 +31,7 @@ bool waitUntil(const std::function<bool()>& test, std::chrono::milliseconds dead
 RunningProcess::RunningProcess(const std::vector<std::string>& command, const std::string& folder,
                                Output output) {
   // A write into the input of a process that has ended must not end the test.
-  signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
   int inputPipe[2];
   int outputPipe[2] = {-1, -1};
   if (pipe2(inputPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -79,6 +79,10 @@ void RunningProcess::write(const std::string& text) {
 void RunningProcess::closeInput() {
   if (input_ >= 0) ::close(input_);
   input_ = -1;
+}
+
+void RunningProcess::signal(int number) {
+  if (!ended_ && pid_ > 0) ::kill(pid_, number);
 }
 
 std::string RunningProcess::readOutput(size_t count, bool thenClose,

@@ -1,6 +1,7 @@
 #include "check/program_run.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,7 +11,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "check/handed_in_file.h"
 #include "check/scratch_folder.h"
+#include "check/stop_signals.h"
 #include "process/child_process.h"
 
 namespace varmikon {
@@ -25,14 +28,19 @@ std::string wholeFile(const std::filesystem::path& path) {
 
 ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         const std::string& answerFile) {
+  const Descriptor input(::open(answerFile.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!input.isOpen()) throw std::runtime_error(answerFile + ": " + std::strerror(errno));
+  return runOnAnswers(program, dataFiles, input.get());
+}
+
+ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
+                        int input) {
   const ScratchFolder folder;
   for (const std::string& file : dataFiles) {
     const std::filesystem::path path(file);
     std::filesystem::copy_file(path, folder.path() / path.filename());
   }
   const std::string errorsPath = (folder.path() / ".errors").string();
-  const int input = ::open(answerFile.c_str(), O_RDONLY | O_CLOEXEC);
-  if (input < 0) throw std::runtime_error(answerFile + ": " + std::strerror(errno));
   ChildStart start;
   start.command = {program};
   start.folder = folder.path().string();
@@ -41,14 +49,9 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
   start.errors = ChildStream::writeTo(errorsPath);
   // The answers are read as UTF-8, as they are written.
   start.environment = {"LC_ALL=C.UTF-8"};
+  const int status = waitStoppable(startChild(start));
   ProgramRun run;
-  try {
-    run.status = waitForChild(startChild(start));
-  } catch (...) {
-    ::close(input);
-    throw;
-  }
-  ::close(input);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (run.status == kChildNotStarted || run.status == kChildSetupFailed) {
     throw std::runtime_error("cannot start " + program);
   }

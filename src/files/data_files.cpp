@@ -35,11 +35,10 @@ std::string DataFile::readTextLine(size_t length) {
 
 void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget> targets) {
   const std::string line = readLine();
-  try {
-    varmikon::readFields(format, line, targets);
-  } catch (const FieldError& error) {
-    failRun(failure_lines::dataFileBadField(name_, linesRead_, error.firstColumn(),
-                                            error.lastColumn(), error.reason()));
+  if (const auto problem = varmikon::readFields(format, line, targets)) {
+    failRun(failure_lines::dataFileBadField(name_, linesRead_, problem->firstColumn,
+                                            problem->lastColumn,
+                                            failure_lines::numberProblem(problem->why)));
   }
 }
 

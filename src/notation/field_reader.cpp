@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "failure/failure_lines.h"
+#include <stdexcept>
 
 namespace varmikon {
 namespace {
@@ -35,6 +35,7 @@ class LineReader {
   }
 
   bool targetsRemain() const { return next_ < targets_.size(); }
+  const std::optional<FieldProblem>& problem() const { return problem_; }
 
  private:
   bool runItem(const FormatItem& item) {
@@ -53,7 +54,7 @@ class LineReader {
       default:
         for (int r = 0; r < item.repeat; ++r) {
           if (!targetsRemain()) return false;
-          readField(item, targets_[next_++]);
+          if (!readField(item, targets_[next_++])) return false;
         }
         return true;
     }
@@ -75,12 +76,13 @@ class LineReader {
     return field;
   }
 
-  void readField(const FormatItem& item, const FieldTarget& target) {
+  // False when the field holds no number of its kind: the read stops at its problem.
+  bool readField(const FormatItem& item, const FieldTarget& target) {
     const int first = static_cast<int>(column_) + 1;
     const bool numeric = item.kind != FormatItem::Kind::Chars;
     const std::string field = takeColumns(static_cast<size_t>(item.width), numeric);
     const int last = first + item.width - 1;
-    std::string reason;
+    NumberProblem why = NumberProblem::None;
     if (item.kind == FormatItem::Kind::Chars) {
       if (target.kind() != FieldTarget::Kind::Text) wrongKind();
       const size_t length = target.length();
@@ -91,17 +93,19 @@ class LineReader {
       }
     } else if (target.kind() == FieldTarget::Kind::Real) {
       float value = 0;
-      reason = parseRealField(field, item.kind == FormatItem::Kind::Real ? item.decimals : 0,
-                              value);
-      if (reason.empty()) target.setReal(value);
+      why = parseRealField(field, item.kind == FormatItem::Kind::Real ? item.decimals : 0,
+                           value);
+      if (why == NumberProblem::None) target.setReal(value);
     } else if (target.kind() != FieldTarget::Kind::Text && item.kind == FormatItem::Kind::Integer) {
       std::int64_t value = 0;
-      reason = parseIntegerField(field, target.minimum(), target.maximum(), value);
-      if (reason.empty()) target.setInteger(value);
+      why = parseIntegerField(field, target.minimum(), target.maximum(), value);
+      if (why == NumberProblem::None) target.setInteger(value);
     } else {
       wrongKind();
     }
-    if (!reason.empty()) throw FieldError(first, last, reason);
+    if (why == NumberProblem::None) return true;
+    problem_ = FieldProblem{why, next_ - 1, first, last};
+    return false;
   }
 
   [[noreturn]] static void wrongKind() {
@@ -112,6 +116,7 @@ class LineReader {
   std::span<const FieldTarget> targets_;
   size_t next_ = 0;
   size_t column_ = 0;
+  std::optional<FieldProblem> problem_;
 };
 
 }  // namespace
@@ -131,13 +136,7 @@ std::int64_t FieldTarget::maximum() const {
                                   : std::numeric_limits<std::int32_t>::max();
 }
 
-FieldError::FieldError(int firstColumn, int lastColumn, std::string reason)
-    : std::runtime_error(reason),
-      firstColumn_(firstColumn),
-      lastColumn_(lastColumn),
-      reason_(std::move(reason)) {}
-
-std::string parseIntegerField(std::string_view field, std::int64_t minimum, std::int64_t maximum,
+NumberProblem parseIntegerField(std::string_view field, std::int64_t minimum, std::int64_t maximum,
                               std::int64_t& value) {
   const std::string text = withoutBlanks(field);
   size_t pos = 0;
@@ -145,25 +144,25 @@ std::string parseIntegerField(std::string_view field, std::int64_t minimum, std:
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
   if (text.empty()) {
     value = 0;
-    return {};
+    return NumberProblem::None;
   }
-  if (pos == text.size()) return failure_lines::signWithoutDigits();
+  if (pos == text.size()) return NumberProblem::SignWithoutDigits;
   std::int64_t magnitude = 0;
   for (; pos < text.size(); ++pos) {
-    if (!isDigit(text[pos])) return failure_lines::notAWholeNumber();
+    if (!isDigit(text[pos])) return NumberProblem::NotAWholeNumber;
     magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > maximum + 1) return failure_lines::wholeNumberOutOfRange();
+    if (magnitude > maximum + 1) return NumberProblem::WholeNumberOutOfRange;
   }
   value = negative ? -magnitude : magnitude;
-  if (value < minimum || value > maximum) return failure_lines::wholeNumberOutOfRange();
-  return {};
+  if (value < minimum || value > maximum) return NumberProblem::WholeNumberOutOfRange;
+  return NumberProblem::None;
 }
 
-std::string parseRealField(std::string_view field, int decimals, float& value) {
+NumberProblem parseRealField(std::string_view field, int decimals, float& value) {
   const std::string text = withoutBlanks(field);
   if (text.empty()) {
     value = 0;
-    return {};
+    return NumberProblem::None;
   }
   size_t pos = 0;
   std::string mantissa;
@@ -183,17 +182,17 @@ std::string parseRealField(std::string_view field, int decimals, float& value) {
       break;
     }
   }
-  if (digits == 0) return failure_lines::notANumber();
+  if (digits == 0) return NumberProblem::NotANumber;
   long exponent = 0;
   if (pos < text.size()) {
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos])));
     if (c == 'E' || c == 'D') ++pos;
-    else if (c != '+' && c != '-') return failure_lines::notANumber();
+    else if (c != '+' && c != '-') return NumberProblem::NotANumber;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-    if (pos == text.size()) return failure_lines::exponentWithoutDigits();
+    if (pos == text.size()) return NumberProblem::ExponentWithoutDigits;
     for (; pos < text.size(); ++pos) {
-      if (!isDigit(text[pos])) return failure_lines::notANumber();
+      if (!isDigit(text[pos])) return NumberProblem::NotANumber;
       if (exponent < 100000) exponent = exponent * 10 + (text[pos] - '0');
     }
     if (negative) exponent = -exponent;
@@ -204,17 +203,18 @@ std::string parseRealField(std::string_view field, int decimals, float& value) {
   errno = 0;
   const float parsed = std::strtof(normal.c_str(), nullptr);
   if (!std::isfinite(parsed) || (errno == ERANGE && std::fabs(parsed) > 1.0f)) {
-    return failure_lines::numberOutOfRange();
+    return NumberProblem::NumberOutOfRange;
   }
   value = parsed;
-  return {};
+  return NumberProblem::None;
 }
 
-void readFields(const LineFormat& format, std::string_view line,
-                std::span<const FieldTarget> targets) {
+std::optional<FieldProblem> readFields(const LineFormat& format, std::string_view line,
+                                       std::span<const FieldTarget> targets) {
   LineReader reader(line, targets);
-  reader.run(format.items());
+  if (!reader.run(format.items()) && reader.problem()) return reader.problem();
   if (reader.targetsRemain()) throw std::logic_error("line format: more variables than fields");
+  return std::nullopt;
 }
 
 }  // namespace varmikon

@@ -1,12 +1,16 @@
 #include "notation/field_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
 #include <stdexcept>
+
+#include "notation/field_kinds.h"
+#include "notation/format_walk.h"
+#include "notation/format_walkers.h"
 
 namespace varmikon {
 namespace {
@@ -21,100 +25,76 @@ std::string withoutBlanks(std::string_view field) {
   return compact;
 }
 
-// Walks the items of a format over the columns of one line.
+// Reads the fields of the walk from the columns of one line, each into the next variable,
+// whose kind suits its field; the first field that holds no number stops it.
 class LineReader {
  public:
   LineReader(std::string_view line, std::span<const FieldTarget> targets)
       : line_(line), targets_(targets) {}
 
-  bool run(const std::vector<FormatItem>& items) {
-    for (const auto& item : items) {
-      if (!runItem(item)) return false;
-    }
-    return true;
-  }
+  void blanks(int count) { column_ += static_cast<size_t>(count); }
+  // A checked format has neither before its last variable.
+  bool text(std::string_view) { return false; }
+  bool newLine() { return false; }
 
-  bool targetsRemain() const { return next_ < targets_.size(); }
-  const std::optional<FieldProblem>& problem() const { return problem_; }
-
- private:
-  bool runItem(const FormatItem& item) {
-    switch (item.kind) {
-      case FormatItem::Kind::Blanks:
-        column_ += item.width;
-        return true;
-      case FormatItem::Kind::Group:
-        for (int r = 0; r < item.repeat; ++r) {
-          if (!run(item.items)) return false;
-        }
-        return true;
-      case FormatItem::Kind::Text:
-      case FormatItem::Kind::NewLine:
-        throw std::logic_error("line format: texts and new lines are not read");
-      default:
-        for (int r = 0; r < item.repeat; ++r) {
-          if (!targetsRemain()) return false;
-          if (!readField(item, targets_[next_++])) return false;
-        }
-        return true;
-    }
-  }
-
-  // The columns of a field; a short line gives blanks. A comma in a numeric field ends
-  // it early, and the next field starts after the comma.
-  std::string takeColumns(size_t width, bool numeric) {
-    std::string field;
-    size_t used = 0;
-    while (used < width) {
-      const size_t at = column_ + used;
-      const char c = at < line_.size() ? line_[at] : ' ';
-      ++used;
-      if (numeric && c == ',') break;
-      field += c;
-    }
-    column_ += used;
-    return field;
-  }
-
-  // False when the field holds no number of its kind: the read stops at its problem.
-  bool readField(const FormatItem& item, const FieldTarget& target) {
+  bool field(const FormatItem& item, size_t index) {
+    if (index >= targets_.size()) return false;
     const int first = static_cast<int>(column_) + 1;
-    const bool numeric = item.kind != FormatItem::Kind::Chars;
-    const std::string field = takeColumns(static_cast<size_t>(item.width), numeric);
-    const int last = first + item.width - 1;
-    NumberProblem why = NumberProblem::None;
-    if (item.kind == FormatItem::Kind::Chars) {
-      if (target.kind() != FieldTarget::Kind::Text) wrongKind();
-      const size_t length = target.length();
-      if (field.size() >= length) {
-        target.setText(field.substr(field.size() - length));
-      } else {
-        target.setText(field + std::string(length - field.size(), ' '));
-      }
-    } else if (target.kind() == FieldTarget::Kind::Real) {
-      float value = 0;
-      why = parseRealField(field, item.kind == FormatItem::Kind::Real ? item.decimals : 0,
-                           value);
-      if (why == NumberProblem::None) target.setReal(value);
-    } else if (target.kind() != FieldTarget::Kind::Text && item.kind == FormatItem::Kind::Integer) {
-      std::int64_t value = 0;
-      why = parseIntegerField(field, target.minimum(), target.maximum(), value);
-      if (why == NumberProblem::None) target.setInteger(value);
-    } else {
-      wrongKind();
-    }
+    const NumberProblem why = readField(item, targets_[index]);
     if (why == NumberProblem::None) return true;
-    problem_ = FieldProblem{why, next_ - 1, first, last};
+    problem_ = FieldProblem{why, index, first, first + item.width - 1};
     return false;
   }
 
-  [[noreturn]] static void wrongKind() {
-    throw std::logic_error("line format: variable of the wrong kind for its field");
+  const std::optional<FieldProblem>& problem() const { return problem_; }
+
+ private:
+  // The columns of a field; a short line gives blanks. A comma in a numeric field ends
+  // it early, and the next field starts after the comma.
+  std::string_view takeColumns(size_t width, bool numeric, std::string& padded) {
+    const size_t start = std::min(column_, line_.size());
+    std::string_view field = line_.substr(start, std::min(width, line_.size() - start));
+    size_t used = width;
+    if (numeric) {
+      if (const size_t comma = field.find(','); comma != std::string_view::npos) {
+        field = field.substr(0, comma);
+        used = comma + 1;
+      }
+    }
+    column_ += used;
+    if (field.size() == width || numeric) return field;  // blanks past the end read as none
+    padded.assign(field);
+    padded.append(width - field.size(), ' ');
+    return padded;
+  }
+
+  NumberProblem readField(const FormatItem& item, const FieldTarget& target) {
+    std::string padded;
+    const size_t width = static_cast<size_t>(item.width);
+    if (item.kind == FormatItem::Kind::Chars) {
+      const std::string_view field = takeColumns(width, false, padded);
+      const size_t length = target.length();
+      std::string text(field.substr(field.size() > length ? field.size() - length : 0));
+      text.resize(length, ' ');
+      target.setText(std::move(text));
+      return NumberProblem::None;
+    }
+    const std::string_view field = takeColumns(width, true, padded);
+    if (target.kind() == FieldTarget::Kind::Real) {
+      float value = 0;
+      const int decimals = item.kind == FormatItem::Kind::Real ? item.decimals : 0;
+      const NumberProblem why = parseRealField(field, decimals, value);
+      if (why == NumberProblem::None) target.setReal(value);
+      return why;
+    }
+    std::int64_t value = 0;
+    const NumberProblem why = parseIntegerField(field, target.minimum(), target.maximum(), value);
+    if (why == NumberProblem::None) target.setInteger(value);
+    return why;
   }
 
   std::string_view line_;
   std::span<const FieldTarget> targets_;
-  size_t next_ = 0;
   size_t column_ = 0;
   std::optional<FieldProblem> problem_;
 };
@@ -209,12 +189,18 @@ NumberProblem parseRealField(std::string_view field, int decimals, float& value)
   return NumberProblem::None;
 }
 
+std::optional<FieldProblem> checked_kinds::readFields(const LineFormat& format,
+                                                      std::string_view line,
+                                                      std::span<const FieldTarget> targets) {
+  LineReader reader(line, targets);
+  FormatWalk(format, reader).once();
+  return reader.problem();
+}
+
 std::optional<FieldProblem> readFields(const LineFormat& format, std::string_view line,
                                        std::span<const FieldTarget> targets) {
-  LineReader reader(line, targets);
-  if (!reader.run(format.items()) && reader.problem()) return reader.problem();
-  if (reader.targetsRemain()) throw std::logic_error("line format: more variables than fields");
-  return std::nullopt;
+  checkReadKinds(format, kindsOf(targets));
+  return checked_kinds::readFields(format, line, targets);
 }
 
 }  // namespace varmikon

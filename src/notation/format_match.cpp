@@ -2,6 +2,7 @@
 
 #include "notation/field_writer.h"
 #include "notation/format_walk.h"
+#include "notation/format_walkers.h"
 
 namespace varmikon {
 namespace {
@@ -92,13 +93,17 @@ size_t lineCountOf(const LineFormat& format) {
   return counter.lines;
 }
 
-std::optional<std::vector<std::string>> matchLines(const LineFormat& format,
-                                                   std::span<const std::string> lines) {
-  const size_t count = lineCountOf(format);
+std::optional<std::vector<std::string>> checked_kinds::matchLines(
+    const LineFormat& format, size_t count, std::span<const std::string> lines) {
   if (lines.size() < count) return std::nullopt;
   LineMatcher matcher(lines.first(count));
   if (!FormatWalk(format, matcher).once() || !matcher.finish(count)) return std::nullopt;
   return matcher.takeFields();
+}
+
+std::optional<std::vector<std::string>> matchLines(const LineFormat& format,
+                                                   std::span<const std::string> lines) {
+  return checked_kinds::matchLines(format, lineCountOf(format), lines);
 }
 
 std::vector<std::string> printedFields(const LineFormat& format,

@@ -1,7 +1,7 @@
 #pragma once
 // Writing, reading and matching over a format whose value kinds are already checked
 // against its fields (field_kinds.h): the walks behind the free functions and the bound
-// formats, which take the kinds as given.
+// formats, which take the kinds as given (matching takes no values).
 
 #include <optional>
 #include <span>
@@ -19,5 +19,9 @@ std::vector<std::string> writeLines(const LineFormat& format, std::span<const Fi
 
 std::optional<FieldProblem> readFields(const LineFormat& format, std::string_view line,
                                        std::span<const FieldTarget> targets);
+
+// matchLines for a format of lineCount lines.
+std::optional<std::vector<std::string>> matchLines(const LineFormat& format, size_t lineCount,
+                                                   std::span<const std::string> lines);
 
 }  // namespace varmikon::checked_kinds

@@ -35,11 +35,14 @@ std::string DataFile::readTextLine(size_t length) {
 
 void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget> targets) {
   const std::string line = readLine();
-  if (const auto problem = varmikon::readFields(format, line, targets)) {
-    failRun(failure_lines::dataFileBadField(name_, linesRead_, problem->firstColumn,
-                                            problem->lastColumn,
-                                            failure_lines::numberProblem(problem->why)));
-  }
+  endOnProblem(varmikon::readFields(format, line, targets));
+}
+
+void DataFile::endOnProblem(const std::optional<FieldProblem>& problem) const {
+  if (!problem) return;
+  failRun(failure_lines::dataFileBadField(name_, linesRead_, problem->firstColumn,
+                                          problem->lastColumn,
+                                          failure_lines::numberProblem(problem->why)));
 }
 
 DataFile& DataFiles::open(const std::string& name) { return *openHandle(name).lock(); }

@@ -14,9 +14,16 @@ struct Recorder {
   size_t stopAt = 1000;
   std::string visits;
 
-  void blanks(int count) { visits += "b" + std::to_string(count) + " "; }
+  // Appended piece by piece: GCC 12 misreads "b" + std::string as an overlapping copy.
+  void blanks(int count) {
+    visits += 'b';
+    visits += std::to_string(count);
+    visits += ' ';
+  }
   bool text(std::string_view text) {
-    visits += "'" + std::string(text) + "' ";
+    visits += '\'';
+    visits += text;
+    visits += "' ";
     return true;
   }
   bool newLine() {
@@ -31,7 +38,10 @@ struct Recorder {
     const char code = item.kind == FormatItem::Kind::Integer ? 'I'
                       : item.kind == FormatItem::Kind::Real  ? 'F'
                                                              : 'A';
-    visits += code + std::string("#") + std::to_string(index) + " ";
+    visits += code;
+    visits += '#';
+    visits += std::to_string(index);
+    visits += ' ';
     return true;
   }
 };

@@ -2,8 +2,8 @@
 // Input by the field notation: the fixed columns of one line read into variables.
 
 #include <cstdint>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,14 +52,16 @@ struct FieldProblem {
 };
 
 // Reads the line by the format into the targets, in order, up to the first field that
-// holds no number of its kind: that field's problem, if any. A line shorter than a field
-// reads the missing columns as blanks.
+// holds no number of its kind: that field's problem, if any (the variables before it are
+// filled). A line shorter than a field reads the missing columns as blanks. The kinds are
+// checked on every call (Iw into a whole number or a real, Fw.d into a real, Aw into a
+// text); a LineSchema checks them once.
 [[nodiscard]] std::optional<FieldProblem> readFields(const LineFormat& format,
                                                      std::string_view line,
                                                      std::span<const FieldTarget> targets);
 
 // The number in the characters of one Iw or Fw.d field (blanks ignored, all blanks = 0),
-// or what keeps them from being one (value untouched).
+// or what keeps them from being one.
 NumberProblem parseIntegerField(std::string_view field, std::int64_t minimum,
                                 std::int64_t maximum, std::int64_t& value);
 NumberProblem parseRealField(std::string_view field, int decimals, float& value);

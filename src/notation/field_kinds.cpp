@@ -21,19 +21,23 @@ FieldKind kindOfField(const FormatItem& item) {
   }
 }
 
-// Visits the fields that take the kinds, refusing any of another kind.
+FieldKind kindOf(FieldKind kind) { return kind; }
+
+// Visits the fields that take the values, refusing any of another kind; `Values` is a
+// span of kinds, values or variables.
+template <typename Values>
 class KindCheck {
  public:
-  KindCheck(std::span<const FieldKind> kinds, bool reading, bool exact)
-      : kinds_(kinds), reading_(reading), exact_(exact) {}
+  KindCheck(Values values, bool reading, bool exact)
+      : values_(values), reading_(reading), exact_(exact) {}
 
   void blanks(int) {}
   bool text(std::string_view) { return notRead("texts"); }
   bool newLine() { return notRead("new lines"); }
   bool field(const FormatItem& item, size_t index) {
-    if (index >= kinds_.size()) return false;
+    if (index >= values_.size()) return false;
     const FieldKind field = kindOfField(item);
-    const FieldKind kind = kinds_[index];
+    const FieldKind kind = kindOf(values_[index]);
     const bool realFromWhole =
         reading_ && !exact_ && field == FieldKind::Integer && kind == FieldKind::Real;
     if (kind != field && !realFromWhole) {
@@ -49,10 +53,26 @@ class KindCheck {
     return true;
   }
 
-  std::span<const FieldKind> kinds_;
+  Values values_;
   bool reading_;
   bool exact_;
 };
+
+template <typename Values>
+void checkWritten(const LineFormat& format, Values values) {
+  KindCheck<Values> check(values, false, true);
+  FormatWalk(format, check).forValues(values.size());
+}
+
+template <typename Values>
+void checkRead(const LineFormat& format, Values values, bool exact) {
+  KindCheck<Values> check(values, true, exact);
+  FormatWalk walk(format, check);
+  walk.once();
+  if (std::min(walk.fieldsVisited(), values.size()) < values.size()) {
+    throw std::logic_error("line format: more variables than fields");
+  }
+}
 
 }  // namespace
 
@@ -82,30 +102,19 @@ FieldKind kindOf(const FieldTarget& target) {
 }
 
 void checkWrittenKinds(const LineFormat& format, std::span<const FieldKind> kinds) {
-  KindCheck check(kinds, false, true);
-  FormatWalk(format, check).forValues(kinds.size());
+  checkWritten(format, kinds);
+}
+
+void checkWrittenKinds(const LineFormat& format, std::span<const FieldValue> values) {
+  checkWritten(format, values);
 }
 
 void checkReadKinds(const LineFormat& format, std::span<const FieldKind> kinds, bool exact) {
-  KindCheck check(kinds, true, exact);
-  FormatWalk walk(format, check);
-  walk.once();
-  const size_t read = std::min(walk.fieldsVisited(), kinds.size());
-  if (read < kinds.size()) throw std::logic_error("line format: more variables than fields");
+  checkRead(format, kinds, exact);
 }
 
-std::vector<FieldKind> kindsOf(std::span<const FieldValue> values) {
-  std::vector<FieldKind> kinds;
-  kinds.reserve(values.size());
-  for (const FieldValue& value : values) kinds.push_back(kindOf(value));
-  return kinds;
-}
-
-std::vector<FieldKind> kindsOf(std::span<const FieldTarget> targets) {
-  std::vector<FieldKind> kinds;
-  kinds.reserve(targets.size());
-  for (const FieldTarget& target : targets) kinds.push_back(kindOf(target));
-  return kinds;
+void checkReadKinds(const LineFormat& format, std::span<const FieldTarget> targets) {
+  checkRead(format, targets, false);
 }
 
 }  // namespace varmikon

@@ -4,7 +4,6 @@
 // do on every call.
 
 #include <span>
-#include <vector>
 
 #include "notation/field_reader.h"
 #include "notation/field_value.h"
@@ -21,6 +20,7 @@ FieldKind kindOf(const FieldTarget& target);
 // Throws std::logic_error unless each value, in order, has the kind of the field that
 // writes it (the reverted passes included).
 void checkWrittenKinds(const LineFormat& format, std::span<const FieldKind> kinds);
+void checkWrittenKinds(const LineFormat& format, std::span<const FieldValue> values);
 
 // Throws std::logic_error unless the format has a field for each variable, in one pass,
 // with no text or new line before the last of them, and each field can be read into its
@@ -28,9 +28,6 @@ void checkWrittenKinds(const LineFormat& format, std::span<const FieldKind> kind
 // `exact`, Iw reads only into a whole number.
 void checkReadKinds(const LineFormat& format, std::span<const FieldKind> kinds,
                     bool exact = false);
-
-// The kinds of the values or variables, in order.
-std::vector<FieldKind> kindsOf(std::span<const FieldValue> values);
-std::vector<FieldKind> kindsOf(std::span<const FieldTarget> targets);
+void checkReadKinds(const LineFormat& format, std::span<const FieldTarget> targets);
 
 }  // namespace varmikon

@@ -199,7 +199,7 @@ std::optional<FieldProblem> checked_kinds::readFields(const LineFormat& format,
 
 std::optional<FieldProblem> readFields(const LineFormat& format, std::string_view line,
                                        std::span<const FieldTarget> targets) {
-  checkReadKinds(format, kindsOf(targets));
+  checkReadKinds(format, targets);
   return checked_kinds::readFields(format, line, targets);
 }
 

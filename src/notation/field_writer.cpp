@@ -85,7 +85,7 @@ std::vector<std::string> checked_kinds::writeLines(const LineFormat& format,
 
 std::vector<std::string> formatLines(const LineFormat& format,
                                      std::span<const FieldValue> values) {
-  checkWrittenKinds(format, kindsOf(values));
+  checkWrittenKinds(format, values);
   return checked_kinds::writeLines(format, values);
 }
 

@@ -90,8 +90,9 @@ struct SchemaField<std::string> {
 template <typename... Fields>
 class LineSchema : public BoundFormat {
  public:
-  explicit LineSchema(std::string_view text)
-      : BoundFormat(LineFormat(text), {SchemaField<Fields>::kind...}) {}
+  explicit LineSchema(std::string_view text) : LineSchema(LineFormat(text)) {}
+  explicit LineSchema(LineFormat format)
+      : BoundFormat(std::move(format), {SchemaField<Fields>::kind...}) {}
 
   // The lines the format writes for these values, without line ends.
   std::vector<std::string> lines(typename SchemaField<Fields>::Written... values) const {

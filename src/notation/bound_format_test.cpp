@@ -104,6 +104,7 @@ TEST(BoundFormat, BindingRefusesAValueOfTheWrongKind) {
   EXPECT_NO_THROW((LineSchema<Whole, Whole, Whole>("I2, (1X, I1)")));
   EXPECT_NO_THROW((LineSchema<std::string, float, Whole, std::int16_t>("A2, F4.1, I3, I1")));
   EXPECT_NO_THROW(LineSchema<>(R"("TEXT", /)"));
+  EXPECT_THROW(LineSchema<float>(LineFormat("A4")), std::logic_error);
 }
 
 // A bound format reads a whole field only into a whole number; the free reader lets a

@@ -86,6 +86,30 @@ std::string signWithoutDigits() { return cp("знак без цифр"); }
 std::string exponentWithoutDigits() { return cp("порядок без цифр"); }
 std::string badRepeatCount() { return cp("неверный множитель повторения"); }
 
+std::string numberProblem(NumberProblem problem) {
+  switch (problem) {
+    case NumberProblem::None:
+      return {};
+    case NumberProblem::NotAWholeNumber:
+      return notAWholeNumber();
+    case NumberProblem::NotANumber:
+      return notANumber();
+    case NumberProblem::WholeNumberOutOfRange:
+      return wholeNumberOutOfRange();
+    case NumberProblem::NumberOutOfRange:
+      return numberOutOfRange();
+    case NumberProblem::SignWithoutDigits:
+      return signWithoutDigits();
+    case NumberProblem::ExponentWithoutDigits:
+      return exponentWithoutDigits();
+    case NumberProblem::WholeNumberBadRepeatCount:
+      return notAWholeNumber() + " (" + badRepeatCount() + ")";
+    case NumberProblem::NumberBadRepeatCount:
+      return notANumber() + " (" + badRepeatCount() + ")";
+  }
+  return {};
+}
+
 std::string badAnswer(std::string_view typed, std::string_view why, std::string_view question) {
   std::string text = line("ответ ") + quoted(typed) + " - " + std::string(why);
   if (!question.empty()) text += cp(" (вопрос ") + quoted(question) + ")";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "failure/number_problem.h"
+
 namespace varmikon::failure_lines {
 
 // Why a typed answer or a numeric field of a file is not a number of its kind.
@@ -16,6 +18,9 @@ std::string numberOutOfRange();
 std::string signWithoutDigits();
 std::string exponentWithoutDigits();
 std::string badRepeatCount();
+// The words for a problem of a number: one of the above, or "не целое число (неверный
+// множитель повторения)" and the like for a bad repeat count; empty for None.
+std::string numberProblem(NumberProblem problem);
 
 // A typed answer that is no number of the kind asked; the question in its own words, if known.
 std::string badAnswer(std::string_view typed, std::string_view why, std::string_view question);

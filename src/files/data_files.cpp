@@ -35,12 +35,14 @@ std::string DataFile::readTextLine(size_t length) {
 
 void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget> targets) {
   const std::string_view line = readLine();
-  try {
-    varmikon::readFields(format, line, targets);
-  } catch (const FieldError& error) {
-    failRun(failure_lines::dataFileBadField(name_, linesRead_, error.firstColumn(),
-                                            error.lastColumn(), error.reason()));
-  }
+  endOnProblem(varmikon::readFields(format, line, targets));
+}
+
+void DataFile::endOnProblem(const std::optional<FieldProblem>& problem) const {
+  if (!problem) return;
+  failRun(failure_lines::dataFileBadField(name_, linesRead_, problem->firstColumn,
+                                          problem->lastColumn,
+                                          failure_lines::numberProblem(problem->why)));
 }
 
 DataFile DataFiles::open(const std::string& name) const {

@@ -4,11 +4,13 @@
 // afresh, since a command at a pause may have changed it, and hands it over whole as a value
 // of its own: what reads it owns it, and no opening can take it away.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "files/data_location.h"
+#include "notation/bound_format.h"
 #include "notation/field_reader.h"
 #include "notation/line_format.h"
 
@@ -31,10 +33,19 @@ class DataFile {
   void readFields(const LineFormat& format, std::initializer_list<FieldTarget> targets) {
     readFields(format, std::span<const FieldTarget>(targets.begin(), targets.size()));
   }
+  // The same by a bound format, into variables of its types.
+  template <typename... Fields>
+  void readFields(const LineSchema<Fields...>& schema, Fields&... targets) {
+    const std::string_view line = readLine();
+    endOnProblem(schema.read(line, targets...));
+  }
 
   const std::string& name() const { return name_; }
 
  private:
+  // Ends the run naming the file, the line and the field, if a field had a problem.
+  void endOnProblem(const std::optional<FieldProblem>& problem) const;
+
   std::string name_;
   std::string content_;
   size_t nextLine_ = 0;

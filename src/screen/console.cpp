@@ -161,7 +161,8 @@ TypedNumber Console::readTypedNumber(bool whole, const Question& question) {
       // The typed line stands just above the cursor.
       const std::string words =
           question.words.empty() ? promptWords(screen_.cursorRow() - 1) : question.words;
-      failRun(failure_lines::badAnswer(shownValue(typed.token), typed.reason, words));
+      const std::string why = failure_lines::numberProblem(typed.problem);
+      failRun(failure_lines::badAnswer(shownValue(typed.token), why, words));
     }
     if (typed.outcome != TypedNumber::Outcome::DecimalComma) return typed;
     refuse(formatLines(whole ? kWholeWithComma : kFractionWithComma, {}).front(), question);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal/ansi_renderer.h"
 #include "terminal/key_decoder.h"
@@ -33,7 +34,8 @@ class FullScreenTerminal : public Terminal {
   void showLastScreen(const Screen& screen) override;
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
 
-  // The notice shown instead of the grid while the window is too small, in code page 866.
+  // The notice shown instead of the grid while the window is too small, in code page 866;
+  // keys typed while it shows are dropped, but for Ctrl-C and Ctrl-Z.
   static std::string smallWindowNotice();
 
  private:
@@ -43,6 +45,9 @@ class FullScreenTerminal : public Terminal {
   void drawNotice(int columns);
   bool nextKey(const Screen& screen, Key& key);
   bool readKeys();
+  void take(const std::vector<Key>& keys);
+  void dropAnswerKeys();
+  void suspend();
   void waitForEnter();
   void send(std::string_view bytes) const;
 

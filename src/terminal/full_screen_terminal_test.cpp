@@ -124,6 +124,26 @@ TEST_F(FullScreenTerminalTest, TypedKeysAreEditedAndShownAsTheModelHoldsThem) {
   EXPECT_EQ(terminalShows.differenceFrom(screen), "");
 }
 
+// Enter on row 25 scrolls the screen, and the dialog then clears it for its next screen:
+// the terminal gets the first read's frame and the next read's, and nothing in between.
+TEST_F(FullScreenTerminalTest, BetweenTwoReadsOnlyTheLastFrameIsSent) {
+  screen.moveCursor(25, 1);
+  for (const char c : cp(" НАЖМИТЕ ENTER")) screen.put(static_cast<unsigned char>(c));
+  screen.newLine();  // the pause's line end scrolls: the read is on row 25
+  const Screen atFirstRead = screen;
+  ASSERT_TRUE(firstRead("\r"));
+  ASSERT_EQ(screen.rowText(23, 1, 14), cp(" НАЖМИТЕ ENTER"));  // scrolled once more
+  screen.clear(7, 0);
+  for (const char c : cp(" СЛЕДУЮЩИЙ ЭКРАН")) screen.put(static_cast<unsigned char>(c));
+  drawnByTheNextRead();
+
+  AnsiRenderer expected{TerminalCodec("UTF-8")};
+  std::string frames = kEntered + expected.frame(atFirstRead);
+  frames += expected.frame(screen);
+  pty.settle();
+  EXPECT_EQ(pty.output(), frames);
+}
+
 TEST_F(FullScreenTerminalTest, ArrowKeysAreNotEchoed) {
   ASSERT_TRUE(firstRead("1\x1b[A\x1b[D" "2\r"));
   EXPECT_EQ(editor.text(), "12");

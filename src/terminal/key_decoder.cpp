@@ -125,10 +125,10 @@ void KeyDecoder::character(unsigned char byte, std::vector<Key>& keys) {
 // Esc a key of its own and counts as typed after it.
 void KeyDecoder::escape(unsigned char byte, std::vector<Key>& keys) {
   if (byte == '[') {
-    sequence_ = "[";
+    sequence_.assign(1, '[');
     state_ = State::ControlSequence;
   } else if (byte == 'O') {
-    sequence_ = "O";
+    sequence_.assign(1, 'O');
     state_ = State::SingleShift;
   } else {
     breakSequence(byte, keys);

@@ -449,6 +449,21 @@ TEST_P(ProgramStopped, StopLeavesTheFullScreenAndFgBringsItBackRedrawn) {
 INSTANTIATE_TEST_SUITE_P(ByKillAndByCtrlZ, ProgramStopped, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "CtrlZ" : "KillTstp"; });
 
+// Run in place of the window's shell, the program's process group has no shell to continue
+// it, and the system does not stop it: Ctrl-Z leaves it in the full screen, keys one by one.
+TEST_F(FullScreenTmuxTest, CtrlZWithoutAShellToContinueKeepsTheFullScreen) {
+  session->typeLine("exec " + kProbe);
+  ASSERT_TRUE(session->waitForText("НАЖМИТЕ ENTER")) << session->capture();
+  session->press("C-z");
+  session->type("x");
+  ASSERT_TRUE(session->waitFor([](const std::string& s) { return row(s, 8) == "x"; }))
+      << session->capture();
+  EXPECT_TRUE(session->alternateScreen());
+  EXPECT_TRUE(holds(session->capture(), "ПРОБА  ЭКРАНА"));
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО")) << session->capture();
+}
+
 // A lone Esc is a key of its own: the number typed after it is the number read, here 24,
 // Moscow, and not 4.
 TEST_F(FullScreenTmuxTest, EscapeThenTheCityNumberPicksThatCity) {

@@ -10,10 +10,14 @@ namespace varmikon {
 
 PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* errors,
                              TerminalCodec codec)
-    : input_(input), output_(output), errors_(errors), codec_(std::move(codec)) {}
+    : input_(input),
+      output_(output),
+      errors_(errors),
+      codec_(std::move(codec)),
+      screenText_(codec_) {}
 
-std::string PipedTerminal::transcript(const Screen& screen) const {
-  return screenText(screen, codec_);
+const std::string& PipedTerminal::transcript(const Screen& screen) {
+  return screenText_.of(screen);
 }
 
 bool PipedTerminal::readLine(LineEditor& editor) {

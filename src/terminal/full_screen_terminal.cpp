@@ -82,7 +82,7 @@ bool FullScreenTerminal::readLine(LineEditor& editor) {
         failRun(signalEndingLine(SIGINT));
       case Key::Kind::Suspend:
         suspend();
-        break;
+        continue;  // back from fg, the resize path draws the whole screen again
       case Key::Kind::Escape:
         break;  // the Esc key has nothing to do in a line
     }

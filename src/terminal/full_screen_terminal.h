@@ -26,7 +26,7 @@ class FullScreenTerminal : public Terminal {
 
   bool readLine(LineEditor& editor) override;
   // The command runs on the normal screen with the terminal as it was; then the user
-  // presses Enter to come back to the full screen.
+  // presses Enter, and the next read takes the full screen again.
   void runCommand(const std::string& command) override;
   void restore() override;
   // The alternate screen is gone once the terminal is restored; the screen is printed

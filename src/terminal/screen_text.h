@@ -2,6 +2,7 @@
 // The screen as plain text for a terminal or a pipe, as the transcript shows it.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "screen/screen.h"
@@ -21,11 +22,17 @@ class ScreenText {
   // text stands until the next call.
   const std::string& of(const Screen& screen);
 
-  using Glyphs = std::array<std::string, 256>;
+  // A character in the terminal's encoding: at most four bytes in any encoding a terminal
+  // speaks.
+  struct Glyph {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+    bool blank = false;  // shows as nothing but a blank
+  };
+  using Glyphs = std::array<Glyph, 256>;
 
  private:
   Glyphs glyphs_;
-  std::array<bool, 256> blank_{};  // shows as nothing but a blank
   std::string text_;
 };
 

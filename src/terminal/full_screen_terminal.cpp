@@ -161,7 +161,14 @@ void FullScreenTerminal::drawNotice(int columns) {
 
 // Ctrl-Z does what the terminal's suspend key does outside the full screen: it stops the
 // foreground job, whose handler gives the terminal back first and takes it again on fg.
-void FullScreenTerminal::suspend() { kill(0, SIGTSTP); }
+// Without that handler nothing stops: not with the terminal left in the full screen, nor a
+// run whose stop was inherited as ignored.
+void FullScreenTerminal::suspend() {
+  struct sigaction current {};
+  if (sigaction(SIGTSTP, nullptr, &current) != 0) return;
+  if (current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN) return;
+  kill(0, SIGTSTP);
+}
 
 // The next key, waiting for one; a resize meanwhile draws the screen again in full. False
 // at the end of input.

@@ -160,6 +160,25 @@ TEST_F(FullScreenTerminalTest, KeysAfterEnterWaitForTheNextRead) {
   EXPECT_EQ(screen.rowText(2, 1, 3), "34 ");
 }
 
+// The tests install no stop handler: Ctrl-Z must not stop the process with the terminal
+// in the full screen.
+TEST_F(FullScreenTerminalTest, CtrlZWithoutTheStopHandlerStopsNothing) {
+  ASSERT_TRUE(firstRead("a\x1A" "b\r"));
+  EXPECT_EQ(editor.text(), "ab");
+}
+
+TEST_F(FullScreenTerminalTest, LoneEscapeThenDigitsReadsTheDigits) {
+  pty.typeWhenShown(kEntered, "\x1b");
+  std::thread user([&] {
+    // Longer than the Esc delay: the Esc has come alone.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pty.type("24\r");
+  });
+  ASSERT_TRUE(terminal.readLine(editor));
+  user.join();
+  EXPECT_EQ(editor.text(), "24");
+}
+
 TEST_F(FullScreenTerminalTest, CtrlDOnAnEmptyLineEndsTheInput) {
   EXPECT_FALSE(firstRead("\x04"));
 }

@@ -17,10 +17,11 @@ PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* err
       output_(output),
       errors_(errors),
       codec_(std::move(codec)),
+      screenText_(codec_),
       fromKeyboard_(isatty(fileno(input)) != 0) {}
 
-std::string PipedTerminal::transcript(const Screen& screen) const {
-  return screenText(screen, codec_);
+const std::string& PipedTerminal::transcript(const Screen& screen) {
+  return screenText_.of(screen);
 }
 
 bool PipedTerminal::readLine(LineEditor& editor) {

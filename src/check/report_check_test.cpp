@@ -12,6 +12,7 @@
 #include "check/testing/example_reports.h"
 #include "check/verdict_line.h"
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 
 namespace varmikon {
 namespace {
@@ -59,7 +60,13 @@ TEST_P(ExampleReport, IsConsistentWithoutTheDataFiles) {
   EXPECT_TRUE(check.differences.empty()) << listed(shown(check));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleReport, testing::ValuesIn(kExampleFiles));
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleReport, testing::ValuesIn(kExampleFiles),
+    [](const auto& info) {
+      std::string name = info.param;
+      name = name.substr(0, name.find('.'));
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 // One edit planted in the report of moscow-brick-wall.txt, and the difference that must
 // name it: the quantity, what the report prints and what its inputs give.
@@ -128,7 +135,7 @@ TEST_P(PlantedEditTest, IsCaughtAtItsQuantity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MoscowReport, PlantedEditTest, testing::ValuesIn(kPlantedEdits),
-                         [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST(PlantedEdit, MaterialRowNotInTheDataFilesIsNamed) {
   const std::string report = exampleReport(kMoscow);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "terminal/full_screen_terminal.h"
 #include "terminal/testing/tmux_session.h"
 #include "control/testing/process_run.h"
@@ -173,13 +174,15 @@ TEST_P(FullScreenSignalTest, SignalEndsTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(TermAndHangUp, FullScreenSignalTest,
                          ::testing::Values(SignalCase{SIGTERM, "varmikon: работа остановлена (SIGTERM)"},
-                                           SignalCase{SIGHUP, "(SIGHUP)"}));
+                                           SignalCase{SIGHUP, "(SIGHUP)"}),
+    [](const auto& info) { return caseName("SIG", sigabbrev_np(info.param.signal)); });
 INSTANTIATE_TEST_SUITE_P(EveryOtherEndingSignal, FullScreenSignalTest,
                          ::testing::Values(SignalCase{SIGQUIT, "сигналом SIGQUIT"},
                                            SignalCase{SIGUSR1, "сигналом SIGUSR1"},
                                            SignalCase{SIGUSR2, "сигналом SIGUSR2"},
                                            SignalCase{SIGALRM, "сигналом SIGALRM"},
-                                           SignalCase{SIGPIPE, "сигналом SIGPIPE"}));
+                                           SignalCase{SIGPIPE, "сигналом SIGPIPE"}),
+    [](const auto& info) { return caseName("SIG", sigabbrev_np(info.param.signal)); });
 
 TEST_F(FullScreenTmuxTest, SignalInheritedAsIgnoredStaysIgnored) {
   session->typeLine("sh -c 'trap \"\" HUP; echo $$ > probe.pid; exec " + kProbe +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/prompt_question.h"
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // A lone comma keeps the value the answer had before.
                     ChoiceCase{{","}, 41, 7, 7, 0}, ChoiceCase{{",", "5"}, 41, 0, 5, 1},
                     // ... and a refused number is not that value.
-                    ChoiceCase{{"9", ","}, 3, 2, 2, 1}));
+                    ChoiceCase{{"9", ","}, 3, 2, 2, 1}),
+    [](const auto& info) { return caseName(info.param.answers, "UpTo", info.param.highest, "Before", info.param.previous); });
 
 TEST(ReadNumberUpTo, RefusalNamesTheRangeOnALineOfItsOwnAndThePromptComesAgain) {
   FakeTerminal terminal({"46", "12"});
@@ -130,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeAnswer{"3", Does::Reads, 3, nullptr},
                     WholeAnswer{"3.01", Does::EndsTheRun, 0, nullptr},
                     WholeAnswer{"120", Does::Refused, 0, kNoSuchRegion},
-                    WholeAnswer{"1d2", Does::EndsTheRun, 0, nullptr}));
+                    WholeAnswer{"1d2", Does::EndsTheRun, 0, nullptr}),
+    [](const auto& info) { return caseName(info.param.typed); });
 
 }  // namespace
 }  // namespace varmikon

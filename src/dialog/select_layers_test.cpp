@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "failure/run_end.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
@@ -192,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionsCase{0, 2, "0 -                ", "2 - НОРМАЛЬНЫЙ     ", "  ", "   .51",
                        " 10.10", "  .510", "10.100"},
         ConditionsCase{3, 4, "3 - СУХАЯ          ", "4 -                ", "  ", "   .51",
-                       " 10.10", "  .510", "10.100"}));
+                       " 10.10", "  .510", "10.100"}),
+    [](const auto& info) { return caseName("Zone", info.param.zone, "Regime", info.param.regime); });
 
 TEST_F(SelectLayers, Material15HasTheCaptionOnTheScreenOnlyAnd14InBoth) {
   const std::string report =
@@ -280,7 +282,8 @@ TEST_P(SelectLayersAgain, ChangeOfAMaterialShowsTheListAndTheTableAgain) {
                                       materialRow(" 3", 2, " 180.", "  .420", " 5.200")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SelectLayersAgain, testing::Values("1", "2", "-1"));
+INSTANTIATE_TEST_SUITE_P(Answers, SelectLayersAgain, testing::Values("1", "2", "-1"),
+    [](const auto& info) { return caseName(info.param); });
 
 TEST_F(SelectLayers, ConditionsStayAsFixedBeforeTheMaterialsWereAsked) {
   // The change loop reads the list again; it does not fix the conditions again.

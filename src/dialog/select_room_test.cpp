@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "failure/run_end.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, SelectRoomBuildingType,
                                          BuildingCase{7, &kPublic}, BuildingCase{8, &kPublic},
                                          BuildingCase{16, &kPublic}, BuildingCase{18, &kPublic},
                                          BuildingCase{19, &kIndustrial},
-                                         BuildingCase{28, &kIndustrial}));
+                                         BuildingCase{28, &kIndustrial}),
+    [](const auto& info) { return caseName("Room", info.param.room); });
 
 TEST_F(SelectRoom, AnyAnswerButZeroShowsTheListAgain) {
   const std::string report =

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "failure/run_end.h"
 #include "files/data_files.h"
 #include "files/testing/temp_folder.h"
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         badField(kMaterials, 25, 52, "o.81", "BASE3, строка 25, колонки 52-55"),
         badField(kMaterials, 46, 66, "1-.23", "BASE3, строка 46, колонки 66-70"),
         badField(kMaterials, 65, 74, "2.9.1", "BASE3, строка 65, колонки 74-78"),
-        badField(kMaterials, 70, 58, "2x1.00", "BASE3, строка 70, колонки 58-63")));
+        badField(kMaterials, 70, 58, "2x1.00", "BASE3, строка 70, колонки 58-63")),
+    [](const auto& info) { return caseName(info.param.loader->file, info.param.what); });
 
 }  // namespace
 }  // namespace varmikon

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "codepage/testing/case_name.h"
 #include "terminal/testing/ansi_screen.h"
 
 namespace varmikon {
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{12, 0, "\x1b[91m"},   // light red
                       ColourCase{13, 0, "\x1b[95m"},   // light magenta
                       ColourCase{14, 0, "\x1b[93m"},   // yellow
-                      ColourCase{15, 0, "\x1b[97m"})); // white
+                      ColourCase{15, 0, "\x1b[97m"}),
+    [](const auto& info) { return caseName("Text", info.param.text, "On", info.param.background); }); // white
 
 INSTANTIATE_TEST_SUITE_P(
     EightBackgrounds, RendererColourTest,
@@ -147,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{7, 6, "\x1b[43m"},     // brown
                       ColourCase{7, 7, "\x1b[47m"},     // light grey
                       ColourCase{15, 4, "\x1b[97;41m"}, // white on red
-                      ColourCase{0, 7, "\x1b[30;47m"})); // black on light grey
+                      ColourCase{0, 7, "\x1b[30;47m"}),
+    [](const auto& info) { return caseName("Text", info.param.text, "On", info.param.background); }); // black on light grey
 
 TEST_F(DrawnScreen, PenIsSetOnceForARunOfOneColour) {
   putAt(screen, 4, 1, "ABC", 14, 1);
@@ -192,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GlyphCase{0xF8, "\xC2\xB0"},       // °
                       GlyphCase{0x07, " "},              // a bell shows as a blank
                       GlyphCase{0x1B, " "},              // so does an escape
-                      GlyphCase{0x0C, " "}));            // and a form feed
+                      GlyphCase{0x0C, " "}),
+    [](const auto& info) { return caseName("Byte", int{info.param.cp866}); });            // and a form feed
 
 TEST(AnsiRendererTest, OtherEncodingsGoThroughTheCodec) {
   Screen screen;

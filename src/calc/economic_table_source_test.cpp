@@ -44,8 +44,8 @@ TEST(EconomicTableSource, EveryCellHasTheValueOfTheSourceTable) {
     const int kind = std::atoi(fields[0].c_str());
     const int group = std::atoi(fields[1].c_str());
     ASSERT_TRUE(kind >= 1 && kind <= 3 && group >= 1 && group <= 3) << "line " << number;
-    EXPECT_TRUE(rows.insert({kind, group}).second) << "kind " << kind << ", group " << group
-                                                   << " twice in the source table";
+    EXPECT_TRUE(rows.insert({kind, group}).second)
+        << "kind " << kind << ", group " << group << " twice in the source table";
     for (int column = 1; column <= kEconomicColumns; ++column) {
       float source = 0;
       ASSERT_TRUE(readReal(fields[static_cast<size_t>(column) + 1], source)) << "line " << number;

@@ -76,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                 expectedRow("  .02", "**", "*****", " 0.")},
         RowCase{0.02f, std::numeric_limits<float>::quiet_NaN(), 1286,
                 expectedRow("  .02", " 0", " 611.", "***")}),
-    [](const auto& info) { return caseName("AD", info.param.AD, "TPOV", info.param.TPOV, "Pa",
-                                           info.param.vapourPressure);
+    [](const auto& info) {
+      return caseName("AD", info.param.AD, "TPOV", info.param.TPOV, "Pa",
+                      info.param.vapourPressure);
     });
 
 TEST(SurfaceTable, HeadingIsTenLinesAndTheBottomFollowsDirectly) {

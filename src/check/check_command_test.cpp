@@ -105,9 +105,9 @@ TEST(CheckCommand, FirstDifferenceOnlyUnlessEveryOneIsAsked) {
 TEST(CheckCommand, ConsistentButIncompleteReportGivesStatus1) {
   const TempFolder folder;
   // Region 5, Баку: the degree-days fall below the tables and the run stops there.
-  folder.write("baku.OUT",
-               runOnAnswerText(withAnswerLine(exampleAnswers("moscow-brick-wall.txt"), 13, "5"))
-                   .report);
+  folder.write(
+      "baku.OUT",
+      runOnAnswerText(withAnswerLine(exampleAnswers("moscow-brick-wall.txt"), 13, "5")).report);
   const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, folder.file("baku.OUT")});
   EXPECT_EQ(result.status, 1) << result.errors;
   ASSERT_EQ(result.lines.size(), 1u);

@@ -61,12 +61,12 @@ TEST_P(ExampleReport, IsConsistentWithoutTheDataFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleReport, testing::ValuesIn(kExampleFiles),
-    [](const auto& info) {
-      std::string name = info.param;
-      name = name.substr(0, name.find('.'));
-      std::replace(name.begin(), name.end(), '-', '_');
-      return name;
-    });
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           name = name.substr(0, name.find('.'));
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 // One edit planted in the report of moscow-brick-wall.txt, and the difference that must
 // name it: the quantity, what the report prints and what its inputs give.
@@ -135,7 +135,7 @@ TEST_P(PlantedEditTest, IsCaughtAtItsQuantity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MoscowReport, PlantedEditTest, testing::ValuesIn(kPlantedEdits),
-    [](const auto& info) { return caseName(info.param.name); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(PlantedEdit, MaterialRowNotInTheDataFilesIsNamed) {
   const std::string report = exampleReport(kMoscow);
@@ -201,9 +201,9 @@ TEST(PlantedEdit, EditedThicknessOfAnInsulationLayer1IsCaught) {
   const std::string irkutsk = "irkutsk-office-aerated-concrete-wall.txt";
   const std::string row = reportLineStarting(exampleReport(irkutsk), "           │  1  ");
   ASSERT_NE(row.find(".28"), std::string::npos) << row;
-  const std::string edited = withReportLine(
-      exampleReport(irkutsk), "           │  1  ",
-      row.substr(0, row.find(".28")) + ".30" + row.substr(row.find(".28") + 3));
+  const std::string edited =
+      withReportLine(exampleReport(irkutsk), "           │  1  ",
+                     row.substr(0, row.find(".28")) + ".30" + row.substr(row.find(".28") + 3));
   const auto differences = shown(checkReport(edited, &shippedData()));
   const auto found = std::find_if(differences.begin(), differences.end(),
                                   [](const auto& d) { return d.quantity == "AD (слой 1)"; });

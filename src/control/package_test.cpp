@@ -30,8 +30,8 @@ class DebianPackage : public testing::Test {
       failure_ = kNoDpkg;
       return;
     }
-    const std::string name = std::string("varmikon_") + VARMIKON_VERSION + "_" +
-                             firstLine(arch.output) + ".deb";
+    const std::string name =
+        std::string("varmikon_") + VARMIKON_VERSION + "_" + firstLine(arch.output) + ".deb";
     if (const char* made = std::getenv("VARMIKON_TEST_PACKAGE_DIR")) {
       package_ = std::string(made) + "/" + name;
       if (!fs::exists(package_)) failure_ = "the package was not made: " + package_;
@@ -40,8 +40,8 @@ class DebianPackage : public testing::Test {
     packages_ = new TempFolder;
     package_ = packages_->file(name);
     const ProcessResult pack =
-        runCommandProcess({VARMIKON_CPACK_COMMAND, "-G", "DEB", "-B", packages_->path(),
-                           "--config", std::string(VARMIKON_BUILD_DIR) + "/CPackConfig.cmake"},
+        runCommandProcess({VARMIKON_CPACK_COMMAND, "-G", "DEB", "-B", packages_->path(), "--config",
+                           std::string(VARMIKON_BUILD_DIR) + "/CPackConfig.cmake"},
                           VARMIKON_BUILD_DIR, "");
     if (pack.status != 0 || !fs::exists(package_)) {
       failure_ = "cpack failed: " + pack.output + pack.errors;

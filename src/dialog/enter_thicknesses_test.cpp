@@ -152,7 +152,7 @@ TEST_P(EnterThicknessesChange, AnyAnswerButZeroAsksForALayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EnterThicknessesChange, testing::Values("1", "2", "-1"),
-    [](const auto& info) { return caseName(info.param); });
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(EnterThicknesses, LayerNumberOutsideTheLayersIsRefusedAndAskedAgain) {
   StageWorld world({"", "0.2", "0.3", "1", "0", "4", "2", "0.5", "0"});

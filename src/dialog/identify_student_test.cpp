@@ -4,8 +4,8 @@
 
 #include "codepage/cp866.h"
 #include "codepage/testing/case_name.h"
-#include "failure/run_end.h"
 #include "dialog/testing/stage_world.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {
@@ -204,7 +204,7 @@ TEST_P(IdentifyStudentControlCharacter, TitleIsEchoedWithItsFirstCharacterInColu
 
 INSTANTIATE_TEST_SUITE_P(Characters, IdentifyStudentControlCharacter,
                          testing::Values("0", "1", "+"),
-    [](const auto& info) { return caseName(info.param); });
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(IdentifyStudent, BadChangeAnswerEndsTheRunWithTheStudentLineReported) {
   StageWorld world({"Петров", "Стена", "да"});

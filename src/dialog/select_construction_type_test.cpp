@@ -76,13 +76,13 @@ TEST_P(ConstructionTypeChange, OnlyOneAsksForAChange) {
   EXPECT_EQ(world.terminal.answersLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ConstructionTypeChange,
-    testing::Values(ChangeCase{{"1", "0"}, kWall, "4.0", 1},
-                    ChangeCase{{"2", "2"}, kRoof, "3.0", 1},
-                    ChangeCase{{"3", "-1"}, kFloor, "2.0", 1},
-                    ChangeCase{{"2", "1", "3", "1", "1", "0"}, kWall, "4.0", 3}),
-    [](const auto& info) { return caseName(info.param.answers); });
+INSTANTIATE_TEST_SUITE_P(Answers, ConstructionTypeChange,
+                         testing::Values(ChangeCase{{"1", "0"}, kWall, "4.0", 1},
+                                         ChangeCase{{"2", "2"}, kRoof, "3.0", 1},
+                                         ChangeCase{{"3", "-1"}, kFloor, "2.0", 1},
+                                         ChangeCase{
+                                             {"2", "1", "3", "1", "1", "0"}, kWall, "4.0", 3}),
+                         [](const auto& info) { return caseName(info.param.answers); });
 
 TEST(ConstructionType, FloorThenChangeToWallLeavesTheWallWith36Blanks) {
   StageWorld world({"3", "1", "1", "0"});

@@ -42,7 +42,11 @@ const RealCase kExamples[] = {RealCase{0.5f, 5, 2, "  .50"}, RealCase{-0.5f, 5, 
                     RealCase{9.96f, 3, 1, "***"}, RealCase{123.456f, 5, 2, "*****"},
                     RealCase{1.0f, 7, 3, "  1.000"}};
 INSTANTIATE_TEST_SUITE_P(Examples, RealRendering, testing::ValuesIn(kExamples),
-    [](const auto& info) { return caseName(info.param.value, "F" + std::to_string(info.param.width) + "." + std::to_string(info.param.decimals)); });
+                         [](const auto& info) {
+                           return caseName(info.param.value,
+                                           "F" + std::to_string(info.param.width) + "." +
+                                               std::to_string(info.param.decimals));
+                         });
 
 // Cases worked out from the exact binary values of the floats.
 const RealCase kExactExpansion[] = {
@@ -82,7 +86,11 @@ const RealCase kExactExpansion[] = {
         // zeros for the two places past the seventh digit.
         RealCase{std::ldexp(1.0f, -70), 33, 30, "  ." + std::string(21, '0') + "847032900"}};
 INSTANTIATE_TEST_SUITE_P(ExactExpansion, RealRendering, testing::ValuesIn(kExactExpansion),
-    [](const auto& info) { return caseName(info.param.value, "F" + std::to_string(info.param.width) + "." + std::to_string(info.param.decimals)); });
+                         [](const auto& info) {
+                           return caseName(info.param.value,
+                                           "F" + std::to_string(info.param.width) + "." +
+                                               std::to_string(info.param.decimals));
+                         });
 
 // A process locale whose numbers have a decimal comma, if the machine has one.
 bool setDecimalCommaLocale() {

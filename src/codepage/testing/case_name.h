@@ -17,14 +17,12 @@ namespace case_name_detail {
 
 // The Latin spelling of the Cyrillic letter at code point `code`, or nullptr.
 inline const char* latinOf(unsigned code) {
-  static const char* const kUpper[32] = {"A",  "B", "V",  "G",   "D", "E", "Zh", "Z",
-                                         "I",  "J", "K",  "L",   "M", "N", "O",  "P",
-                                         "R",  "S", "T",  "U",   "F", "H", "C",  "Ch",
-                                         "Sh", "Sch", "", "Y", "", "E", "Yu", "Ya"};
-  static const char* const kLower[32] = {"a",  "b",   "v", "g", "d", "e", "zh", "z",
-                                         "i",  "j",   "k", "l", "m", "n", "o",  "p",
-                                         "r",  "s",   "t", "u", "f", "h", "c",  "ch",
-                                         "sh", "sch", "",  "y", "",  "e", "yu", "ya"};
+  static const char* const kUpper[32] = {
+      "A", "B", "V", "G", "D", "E", "Zh", "Z",  "I",  "J",   "K", "L", "M", "N", "O",  "P",
+      "R", "S", "T", "U", "F", "H", "C",  "Ch", "Sh", "Sch", "",  "Y", "",  "E", "Yu", "Ya"};
+  static const char* const kLower[32] = {
+      "a", "b", "v", "g", "d", "e", "zh", "z",  "i",  "j",   "k", "l", "m", "n", "o",  "p",
+      "r", "s", "t", "u", "f", "h", "c",  "ch", "sh", "sch", "",  "y", "",  "e", "yu", "ya"};
   if (code >= 0x410 && code < 0x430) return kUpper[code - 0x410];
   if (code >= 0x430 && code < 0x450) return kLower[code - 0x430];
   if (code == 0x401) return "Yo";
@@ -34,18 +32,30 @@ inline const char* latinOf(unsigned code) {
 
 inline const char* wordOf(char c) {
   switch (c) {
-    case '-': return "Minus";
-    case '+': return "Plus";
-    case ',': return "Comma";
-    case '.': return "Point";
-    case ' ': return "_";
-    case '"': return "";
-    case '*': return "Star";
-    case '/': return "Slash";
-    case '\t': return "Tab";
-    case '\r': return "CR";
-    case '\n': return "LF";
-    default: return nullptr;
+    case '-':
+      return "Minus";
+    case '+':
+      return "Plus";
+    case ',':
+      return "Comma";
+    case '.':
+      return "Point";
+    case ' ':
+      return "_";
+    case '"':
+      return "";
+    case '*':
+      return "Star";
+    case '/':
+      return "Slash";
+    case '\t':
+      return "Tab";
+    case '\r':
+      return "CR";
+    case '\n':
+      return "LF";
+    default:
+      return nullptr;
   }
 }
 
@@ -58,9 +68,9 @@ inline void appendText(std::string& name, std::string_view text) {
     } else if (const char* word = wordOf(text[i])) {
       name += word;
     } else if (const char* latin = (c & 0xE0) == 0xC0 && i + 1 < text.size()
-                                         ? latinOf(((c & 0x1Fu) << 6) |
-                                                   (static_cast<unsigned char>(text[i + 1]) & 0x3Fu))
-                                         : nullptr) {
+                                       ? latinOf(((c & 0x1Fu) << 6) |
+                                                 (static_cast<unsigned char>(text[i + 1]) & 0x3Fu))
+                                       : nullptr) {
       name += latin;
       ++i;
     } else {

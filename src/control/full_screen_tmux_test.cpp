@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "codepage/cp866.h"
-#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {

@@ -2,9 +2,9 @@
 // folder, a report emptied in the middle of a run, closed standard streams, and a screen
 // output that fails while the dialog and the report go on.
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "codepage/cp866.h"
 #include "files/data_files.h"
 
 #include <gtest/gtest.h>

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "screen/console.h"
 #include "codepage/cp866.h"
-#include "files/data_files.h"
 #include "failure/run_end.h"
-#include "terminal/testing/fake_terminal.h"
+#include "files/data_files.h"
 #include "files/testing/temp_folder.h"
 #include "refdata/region_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
 #include "refdata/testing/reference_lines.h"
+#include "screen/console.h"
+#include "terminal/testing/fake_terminal.h"
 
 namespace varmikon {
 namespace {

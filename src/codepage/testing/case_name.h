@@ -43,6 +43,7 @@ inline const char* wordOf(char c) {
     case ' ':
       return "_";
     case '"':
+    case '\'':
       return "";
     case '*':
       return "Star";

@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "codepage/cp866.h"
-#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 #include "control/testing/road_of_one_run.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {
@@ -259,14 +260,36 @@ TEST_F(FailurePaths, MissingDataFileIsNotCreated) {
   EXPECT_NE(again.errors.find("в рабочей папке нет файла данных BASE20"), std::string::npos) << again.errors;
 }
 
+// Every folder on the way to `path` lets other users pass, so a user without privileges
+// reaches it wherever the checkout and the temporary folder lie.
+bool openToOtherUsers(const std::filesystem::path& path) {
+  for (std::filesystem::path at = path; at != at.parent_path(); at = at.parent_path()) {
+    const auto perms = std::filesystem::status(at.parent_path()).permissions();
+    if ((perms & std::filesystem::perms::others_exec) == std::filesystem::perms::none) {
+      return false;
+    }
+  }
+  return true;
+}
+
 TEST_F(FailurePaths, UnreadableDataFile) {
   std::filesystem::permissions(folder.file("BASE2"), std::filesystem::perms::none);
   ProcessResult result;
   if (geteuid() == 0) {
-    // The superuser reads any file: the run goes as a user without privileges, which needs
-    // the folder open to it.
+    // The superuser reads any file: the run goes as a user without privileges, from a copy
+    // of the program beside the working folder, since the build tree may be closed to them.
+    const TempFolder programFolder;
+    const std::string program = programFolder.file("varmikon");
+    std::filesystem::copy_file(VARMIKON_BINARY, program);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    result = runCommandProcess({VARMIKON_BINARY}, folder.path(), roadAnswers(), kNobody);
+    std::filesystem::permissions(programFolder.path(), std::filesystem::perms::owner_all |
+                                                           std::filesystem::perms::others_read |
+                                                           std::filesystem::perms::others_exec);
+    if (!openToOtherUsers(program)) {
+      GTEST_SKIP() << "the temporary folder " << programFolder.path()
+                   << " is closed to a user without privileges";
+    }
+    result = runCommandProcess({program}, folder.path(), roadAnswers(), kNobody);
     if (result.status == 126) GTEST_SKIP() << "no way here to drop the superuser's privileges";
   } else {
     result = run(roadAnswers());

@@ -6,21 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
+#include "control/testing/process_run.h"
+#include "control/testing/road_of_one_run.h"
+#include "files/testing/temp_folder.h"
 #include "terminal/full_screen_terminal.h"
 #include "terminal/testing/tmux_session.h"
-#include "control/testing/process_run.h"
-#include "files/testing/temp_folder.h"
-#include "control/testing/road_of_one_run.h"
 
 namespace varmikon {
 namespace {
@@ -172,15 +173,20 @@ TEST_P(FullScreenSignalTest, SignalEndsTheRun) {
   EXPECT_TRUE(holds(session->capture(), GetParam().message));
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndHangUp, FullScreenSignalTest,
-                         ::testing::Values(SignalCase{SIGTERM, "varmikon: работа остановлена (SIGTERM)"},
-                                           SignalCase{SIGHUP, "(SIGHUP)"}));
+INSTANTIATE_TEST_SUITE_P(
+    TermAndHangUp, FullScreenSignalTest,
+    ::testing::Values(SignalCase{SIGTERM, "varmikon: работа остановлена (SIGTERM)"},
+                      SignalCase{SIGHUP, "(SIGHUP)"}),
+    [](const auto& info) { return caseName("SIG", sigabbrev_np(info.param.signal)); });
 INSTANTIATE_TEST_SUITE_P(EveryOtherEndingSignal, FullScreenSignalTest,
                          ::testing::Values(SignalCase{SIGQUIT, "сигналом SIGQUIT"},
                                            SignalCase{SIGUSR1, "сигналом SIGUSR1"},
                                            SignalCase{SIGUSR2, "сигналом SIGUSR2"},
                                            SignalCase{SIGALRM, "сигналом SIGALRM"},
-                                           SignalCase{SIGPIPE, "сигналом SIGPIPE"}));
+                                           SignalCase{SIGPIPE, "сигналом SIGPIPE"}),
+                         [](const auto& info) {
+                           return caseName("SIG", sigabbrev_np(info.param.signal));
+                         });
 
 TEST_F(FullScreenTmuxTest, SignalInheritedAsIgnoredStaysIgnored) {
   session->typeLine("sh -c 'trap \"\" HUP; echo $$ > probe.pid; exec " + kProbe +

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "codepage/cp866.h"
-#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {
@@ -37,12 +37,6 @@ std::set<std::string> shippedExamples() {
   return names;
 }
 
-// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
-// happen (GCC bug 105329); the warning is silenced for this function only.
-#pragma GCC diagnostic push
-#ifndef __clang__  // clang has no such warning
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 // A path as the page's roff source writes it: each hyphen escaped, so it prints as typed.
 std::string roffText(std::string text) {
   for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at + 2)) {
@@ -50,7 +44,6 @@ std::string roffText(std::string text) {
   }
   return text;
 }
-#pragma GCC diagnostic pop
 
 // A report line with the line ends around it.
 std::string reportLine(const std::string& utf8) { return "\r\n" + cp(utf8) + "\r\n"; }

@@ -2,9 +2,9 @@
 // folder, a report emptied in the middle of a run, closed standard streams, and a screen
 // output that fails while the dialog and the report go on.
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -102,6 +102,26 @@ TEST_F(ReportGuards, OutThatIsNoRegularFileIsRefusedAtOnce) {
     EXPECT_EQ(here.read("other"), otherBefore) << standing.what;
     EXPECT_EQ(here.exists("other"), !otherBefore.empty()) << standing.what << ": target created";
   }
+}
+
+// A FIFO that someone reads would take the report's lines without blocking: it is refused
+// all the same, and nothing reaches the reader.
+TEST_F(ReportGuards, OutThatIsAFifoWithAReaderIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(folder.file("OUT").c_str(), 0644), 0);
+  const int reader = ::open(folder.file("OUT").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  RunningProcess run({kProgram}, folder.path());
+  run.write(roadAnswers());
+  run.closeInput();
+  const ProcessResult result = run.wait(std::chrono::seconds(10));
+  char byte = 0;
+  const ssize_t got = ::read(reader, &byte, 1);
+  ::close(reader);
+  EXPECT_EQ(result.status, 1) << "(-1: the run hung)";
+  EXPECT_EQ(countLines(result.errors), 1) << result.errors;
+  EXPECT_NE(result.errors.find("не обычный файл"), std::string::npos) << result.errors;
+  EXPECT_EQ(result.output, "") << "a screen was shown";
+  EXPECT_LE(got, 0) << "the report was written into the FIFO";
 }
 
 TEST_F(ReportGuards, ADataFileThatIsAFifoIsRefusedAtOnce) {

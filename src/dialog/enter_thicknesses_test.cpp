@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/testing/stage_world.h"
 #include "failure/run_end.h"
 
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ThicknessAnswer{"3", 3.0f, nullptr}, ThicknessAnswer{"3.01", 0, kRange},
                     ThicknessAnswer{"120", 0, kRange}, ThicknessAnswer{"1d2", 0, kRange},
                     ThicknessAnswer{"0.12", 0.12f, nullptr}, ThicknessAnswer{"0,", 0, kRange},
-                    ThicknessAnswer{"1, 5", 1.0f, nullptr}));
+                    ThicknessAnswer{"1, 5", 1.0f, nullptr}),
+    [](const auto& info) { return caseName(info.param.typed); });
 
 TEST(EnterThicknesses, NewThicknessInTheChangeLoopIsRefusedOutsideTheRangeToo) {
   StageWorld world({"", "0.25", "1", "1", "250", "0.3", "0"});
@@ -150,7 +152,8 @@ TEST_P(EnterThicknessesChange, AnyAnswerButZeroAsksForALayer) {
   EXPECT_EQ(world.rowAtRead(6, 12, 15, 40), echoLine(3, "  .45"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, EnterThicknessesChange, testing::Values("1", "2", "-1"));
+INSTANTIATE_TEST_SUITE_P(Answers, EnterThicknessesChange, testing::Values("1", "2", "-1"),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(EnterThicknesses, LayerNumberOutsideTheLayersIsRefusedAndAskedAgain) {
   StageWorld world({"", "0.2", "0.3", "1", "0", "4", "2", "0.5", "0"});

@@ -1,4 +1,3 @@
-#include "codepage/cp866.h"
 #include "files/data_files.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +98,13 @@ struct BadLineCase {
 TEST(DataFiles, ControlCharactersInALineEndTheRunNamingLineAndColumn) {
   const BadLineCase cases[] = {
       {"a tab", "head\r\nab\tc\r\n", "BASE1, строка 2, колонка 3, стоит символ табуляции"},
-      {"an escape", "head\r\n\x1b[0m\r\n", "строка 2, колонка 1, стоит управляющий символ с кодом 27"},
+      {"an escape", "head\r\n\x1b[0m\r\n",
+       "строка 2, колонка 1, стоит управляющий символ с кодом 27"},
       {"a CR inside", "head\r\nab\rc\r\n", "строка 2, колонка 3"},
+      {"a DEL",
+       "head\r\nab\x7F"
+       "c\r\n",
+       "строка 2, колонка 3, стоит управляющий символ с кодом 127"},
       {"the CR before the line feed", "head\r\nabc\r\n", ""},
       {"a last line without its line end", "head\r\nabc", ""},
   };

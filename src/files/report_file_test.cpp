@@ -204,6 +204,30 @@ TEST(ReportFile, FailedWriteEndsTheRun) {
   EXPECT_NE(message.find("не удается записать"), std::string::npos) << message;
 }
 
+// After close the report's descriptor may already belong to another file: a line written
+// then ends the run and lands nowhere, and a second close leaves that file open.
+TEST(ReportFile, WriteAfterCloseEndsTheRunAndASecondCloseDoesNothing) {
+  TempFolder folder;
+  ReportFile report(folder.file("OUT"));
+  report.writeLine("first");
+  report.close();
+  // The lowest free descriptor, very likely the one the report held.
+  const int other = ::open(folder.file("other").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(other, 0);
+  std::string message;
+  try {
+    report.writeLine("second");
+  } catch (const RunEnd& end) {
+    message = cp866ToUtf8(end.message());
+  }
+  EXPECT_NE(message.find("уже закрыт, записать в него нельзя"), std::string::npos) << message;
+  EXPECT_NO_THROW(report.close());
+  EXPECT_NE(::fcntl(other, F_GETFD), -1) << "the second close closed another file";
+  ::close(other);
+  EXPECT_EQ(folder.read("OUT"), "first\r\n");
+  EXPECT_EQ(folder.read("other"), "");
+}
+
 TEST(ReportFile, AReportHeldByAnotherRunIsRefusedAndLeftAlone) {
   TempFolder folder;
   ReportFile first(folder.file("OUT"));

@@ -1,4 +1,5 @@
 #include "notation/number_text.h"
+#include "codepage/testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,12 @@ const RealCase kExamples[] = {RealCase{0.5f, 5, 2, "  .50"}, RealCase{-0.5f, 5, 
                     RealCase{0.125f, 4, 2, " .13"}, RealCase{9.96f, 4, 1, "10.0"},
                     RealCase{9.96f, 3, 1, "***"}, RealCase{123.456f, 5, 2, "*****"},
                     RealCase{1.0f, 7, 3, "  1.000"}};
-INSTANTIATE_TEST_SUITE_P(Examples, RealRendering, testing::ValuesIn(kExamples));
+INSTANTIATE_TEST_SUITE_P(Examples, RealRendering, testing::ValuesIn(kExamples),
+                         [](const auto& info) {
+                           return caseName(info.param.value,
+                                           "F" + std::to_string(info.param.width) + "." +
+                                               std::to_string(info.param.decimals));
+                         });
 
 // Cases worked out from the exact binary values of the floats.
 const RealCase kExactExpansion[] = {
@@ -82,7 +88,12 @@ const RealCase kExactExpansion[] = {
         // 2^-70 = 8.470329472543e-22 in 30 decimals: 21 zeros, 8470329 (next digit 4) and
         // zeros for the two places past the seventh digit.
         RealCase{std::ldexp(1.0f, -70), 33, 30, "  ." + std::string(21, '0') + "847032900"}};
-INSTANTIATE_TEST_SUITE_P(ExactExpansion, RealRendering, testing::ValuesIn(kExactExpansion));
+INSTANTIATE_TEST_SUITE_P(ExactExpansion, RealRendering, testing::ValuesIn(kExactExpansion),
+                         [](const auto& info) {
+                           return caseName(info.param.value,
+                                           "F" + std::to_string(info.param.width) + "." +
+                                               std::to_string(info.param.decimals));
+                         });
 
 // A process locale whose numbers have a decimal comma, if the machine has one.
 bool setDecimalCommaLocale() {

@@ -1,7 +1,7 @@
 # The web edition: the program compiled to WebAssembly with the page's back end, the six data
-# files built in. The run sleeps in Terminal::readLine through Asyncify while the page waits
-# for keys, so the dialog runs unchanged on the page's one thread.
-set(VARMIKON_DATA_FILES BASE1 BASE2 BASE3 BASE10 BASE20 BASE30)
+# files built in (VARMIKON_DATA_FILES of CMakeLists.txt). The run sleeps in
+# Terminal::readLine through Asyncify while the page waits for keys, so the dialog runs
+# unchanged on the page's one thread.
 set(VARMIKON_WEB_FOLDER /varmikon)
 
 add_executable(varmikon_web src/control/main_web.cpp src/terminal/browser_page_web.cpp)

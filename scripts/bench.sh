@@ -7,10 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-tests.sh
+. scripts/parallel.sh
 runs=${RUNS:-200}
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVARMIKON_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target varmikon_bench varmikon >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target varmikon_bench varmikon >/dev/null
 build-bench/varmikon_bench
 
 work=$(mktemp -d)

@@ -2,7 +2,7 @@
 # Installs what the tests, the fuzzing and the benchmarks need besides the build, where it
 # is missing (Debian packages): GoogleTest, tmux for the full-screen tests, groff for the
 # manual page, dpkg-dev for the Debian package, clang with its fuzzer runtime, Google
-# Benchmark.
+# Benchmark, clang-format for the format check of a change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,4 +17,5 @@ command -v clang++ >/dev/null || need+=(clang)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
   need+=(libclang-rt-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+command -v clang-format-diff >/dev/null || need+=(clang-format)
 scripts/install-packages.sh "${need[@]}"

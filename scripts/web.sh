@@ -8,9 +8,12 @@ scripts/setup-web.sh
 # another node on PATH does not search.
 if [ -d /usr/share/nodejs ]; then export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}; fi
 
-emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release \
-  -DVARMIKON_WERROR="${VARMIKON_WERROR:-OFF}" >/dev/null
-cmake --build build-web/cmake -j 8
+. scripts/parallel.sh
+# The preset web takes Emscripten's CMake toolchain from where emcc is installed.
+emscripten=$(dirname "$(readlink -f "$(command -v emcc)")")
+export VARMIKON_EMSCRIPTEN_TOOLCHAIN=$emscripten/cmake/Modules/Platform/Emscripten.cmake
+cmake --preset web >/dev/null
+cmake --build --preset web
 
 rm -rf build-web/site
 mkdir -p build-web/site

@@ -24,7 +24,8 @@ std::int32_t degreeDays(const DesignCase& designCase) {
 float recommendedThickness(const SanitaryResult& sanitary, float REK) {
   // A construction already above Rэк keeps AD.
   const double missing = std::max(0.0, double(REK) - double(sanitary.RK));
-  return static_cast<float>(double(sanitary.AD) + missing * double(sanitary.insulationConductivity));
+  return static_cast<float>(double(sanitary.AD) +
+                            missing * double(sanitary.insulationConductivity));
 }
 
 bool computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/testing/calc_case.h"
+#include "codepage/testing/case_name.h"
 
 namespace varmikon {
 namespace {
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{19, 2999, 2999, 1.2f}, BandCase{0, 150, 3000, 1.4f},
                     BandCase{19, 12999, 12999, 3.2f}, BandCase{0, 650, 13000, 0},
                     // A room colder than the heating period: (20 - 21) × 218 = -218.
-                    BandCase{21, 218, -218, 0}));
+                    BandCase{21, 218, -218, 0}),
+    [](const auto& info) { return caseName("GSOT", info.param.GSOT); });
 
 // The row follows the room group of the room number: room 15 is in group 2, 16 in group 3.
 // The road's GSOT 5253 takes column 4: 1.6 for a wall in group 2, 1.25 in group 3.

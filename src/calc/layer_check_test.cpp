@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/calculation_stop.h"
 #include "calc/testing/calc_case.h"
@@ -62,6 +63,33 @@ TEST(LayerCheck, LayerCountAndInsulationLayerOutsideTheListEndTheRun) {
   EXPECT_EQ(checkMessage(designCase, materials), "");
   designCase.layerCount = 11;
   EXPECT_NE(checkMessage(designCase, materials).find("в конструкции 11 слоев"), std::string::npos);
+}
+
+// The edges of the lists are inside them: ten layers, and material 41, the last of the table.
+TEST(LayerCheck, TenLayersWithTheLastMaterialPass) {
+  MaterialTable materials = testMaterials();
+  materials.at(41).conductivityA = 221;  // aluminium, as the materials file holds it
+  materials.at(41).conductivityB = 221;
+  std::vector<Layer> layers(DesignCase::kMaxLayers, Layer{10, 0.12f});
+  layers.back().materialNo = MaterialTable::kCount;
+  const DesignCase designCase = caseWithLayers(layers, DesignCase::kMaxLayers);
+  ASSERT_EQ(designCase.layerCount, 10);
+  ASSERT_EQ(MaterialTable::kCount, 41);
+  EXPECT_EQ(checkMessage(designCase, materials), "");
+}
+
+// The error names the conditions whose column holds the 0, A as well as B.
+TEST(LayerCheck, ZeroConductivityIsNamedUnderItsConditions) {
+  MaterialTable materials = testMaterials();
+  materials.at(28).conductivityA = 0;
+  DesignCase designCase = roadCase();
+  designCase.conditions = OperatingConditions{"A ", 1};
+  EXPECT_NE(checkMessage(designCase, materials).find("теплопроводность в условиях A не больше 0"),
+            std::string::npos);
+  materials.at(28).conductivityB = 0;
+  designCase.conditions = OperatingConditions{"B ", 2};
+  EXPECT_NE(checkMessage(designCase, materials).find("теплопроводность в условиях B не больше 0"),
+            std::string::npos);
 }
 
 }  // namespace

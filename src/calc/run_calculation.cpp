@@ -16,8 +16,8 @@ CalculationResult runCalculation(const DesignCase& designCase, const MaterialTab
     return result;
   }
   const Room& room = designCase.room;
-  result.sanitary = findInsulationThickness(
-      designCase, materials, [&result, &room](float AD, float surfaceTemp) {
+  result.sanitary =
+      findInsulationThickness(designCase, materials, [&result, &room](float AD, float surfaceTemp) {
         result.surfaceRows.push_back(surfaceRowFor(AD, surfaceTemp, room));
       });
   if (!computeEconomic(designCase, result.sanitary, result.economic)) {

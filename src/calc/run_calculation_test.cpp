@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/testing/calc_case.h"
+#include "codepage/testing/case_name.h"
 
 namespace varmikon {
 namespace {
@@ -96,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LayerStopCase{"no layers", 0, 1, 9, 0.07f, CalculationStop::LayerCountOutside, 0},
         LayerStopCase{"eleven layers", 11, 1, 9, 0.07f, CalculationStop::LayerCountOutside, 0},
-        LayerStopCase{"insulation 4 of 3", 3, 4, 9, 0.07f,
-                      CalculationStop::InsulationLayerOutside, 0},
+        LayerStopCase{"insulation 4 of 3", 3, 4, 9, 0.07f, CalculationStop::InsulationLayerOutside,
+                      0},
         LayerStopCase{"material 42", 3, 2, 42, 0.07f, CalculationStop::NoSuchMaterial, 3},
-        LayerStopCase{"wool of no conductivity", 3, 2, 9, 0, CalculationStop::NoConductivity,
-                      2}));
+        LayerStopCase{"wool of no conductivity", 3, 2, 9, 0, CalculationStop::NoConductivity, 2}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 // A single layer of steel (λ 58): at 2.00 m, RK = 1.9999987/58 + 0.160243 = 0.194726 and
 // TPOV = 20 - 50/1.694116 = -9.51: the hundred steps give no row, and AD ends at 1.9999987.

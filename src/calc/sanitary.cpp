@@ -29,14 +29,16 @@ SanitaryResult findInsulationThickness(const DesignCase& designCase,
                                        const MaterialTable& materials,
                                        const SurfaceRowHook& rowHook) {
   SanitaryResult result;
-  result.insulationConductivity = layerConductivity(designCase, materials, designCase.insulationLayer);
+  result.insulationConductivity =
+      layerConductivity(designCase, materials, designCase.insulationLayer);
   const float R0 = resistanceBeforeInsulation(designCase, materials);
   const float tv = designCase.room.indoorTemp;
   const float outdoorTemp = designCase.region.designOutdoorTemp;
   for (int step = 1; step <= kMostSteps; ++step) {
     // Repeated 32-bit addition, so the hundredth thickness is 1.9999987, not 2.
     result.AD = static_cast<float>(double(kThicknessStep) + double(result.AD));
-    result.RK = static_cast<float>(double(result.AD) / double(result.insulationConductivity) + double(R0));
+    result.RK =
+        static_cast<float>(double(result.AD) / double(result.insulationConductivity) + double(R0));
     const float surfaceTemp = surfaceTemperature(tv, outdoorTemp, result.RK);
     if (surfaceTemp < 0.0f) continue;  // no row and no stop test below freezing
     rowHook(result.AD, surfaceTemp);

@@ -93,6 +93,20 @@ TEST_F(SanitaryTest, ThicknessesWithTheSurfaceBelowZeroGetNoRow) {
   EXPECT_NEAR(calls[0].TPOV, 1.7022, 1e-4);
 }
 
+// A room at 0 °C against an outdoor 0 °C: TPOV = 0 - (0 - 0) / (8.7 RK) = 0 exactly at every
+// thickness. A surface at 0 °C is not below freezing, so .02 gets its row, and 0 - 0 is
+// within DT: the search stops there.
+TEST_F(SanitaryTest, SurfaceAtExactly0GetsItsRow) {
+  DesignCase designCase = roadCase();
+  designCase.room.indoorTemp = 0;
+  designCase.region.designOutdoorTemp = 0;
+  const SanitaryResult result = search(designCase);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].TPOV, 0.0f);
+  EXPECT_EQ(calls[0].AD, 0.02f);
+  EXPECT_EQ(result.AD, 0.02f);
+}
+
 // A single layer of steel (λ 58): at 2.00 m, RK = 2/58 + 0.160243 = 0.194726 and
 // TPOV = 20 - 50/1.694116 = -9.51; every thinner step is colder still.
 TEST_F(SanitaryTest, AllSurfacesBelowZeroRunTheHundredStepsWithoutARow) {

@@ -1,4 +1,5 @@
 #include "calc/saturation_table.h"
+#include "codepage/testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Above the table, 610.5 exp(17.269 t / (237.3 + t)) to whole pascals:
         //   31: 17.269 × 31 / 268.3 = 1.995300, exp = 7.354369, × 610.5 = 4489.9 -> 4490
         //   35: 17.269 × 35 / 272.3 = 2.219684, exp = 9.204256, × 610.5 = 5619.2 -> 5619
-        SaturationCase{31, 4490}, SaturationCase{35, 5619}));
+        SaturationCase{31, 4490}, SaturationCase{35, 5619}),
+    [](const auto& info) { return caseName("ITPOV", info.param.ITPOV); });
 
 }  // namespace
 }  // namespace varmikon

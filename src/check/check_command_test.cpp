@@ -102,6 +102,21 @@ TEST(CheckCommand, FirstDifferenceOnlyUnlessEveryOneIsAsked) {
       << every.lines[0];
 }
 
+// A report that ends early agrees with itself as far as it goes, but it is not the whole
+// report: status 1, as for any report that is not consistent and complete.
+TEST(CheckCommand, ConsistentButIncompleteReportGivesStatus1) {
+  const TempFolder folder;
+  // Region 5, Баку: the degree-days fall below the tables and the run stops there.
+  folder.write(
+      "baku.OUT",
+      runOnAnswerText(withAnswerLine(exampleAnswers("moscow-brick-wall.txt"), 13, "5")).report);
+  const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, folder.file("baku.OUT")});
+  EXPECT_EQ(result.status, 1) << result.errors;
+  ASSERT_EQ(result.lines.size(), 1u);
+  EXPECT_NE(result.lines[0].find("неполный"), std::string::npos) << result.lines[0];
+  EXPECT_EQ(result.lines[0].find("не согласован"), std::string::npos) << result.lines[0];
+}
+
 TEST(CheckCommand, FileThatIsNoReportGivesStatus2) {
   const TempFolder folder;
   folder.write("notes.txt", "Иванов\r\n");

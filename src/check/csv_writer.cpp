@@ -1,8 +1,8 @@
 #include "check/csv_writer.h"
 
+#include "codepage/cp866.h"
 #include "review/difference.h"
 #include "review/verdict_line.h"
-#include "codepage/cp866.h"
 
 namespace varmikon {
 namespace {

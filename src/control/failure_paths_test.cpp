@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "codepage/cp866.h"
-#include "files/testing/temp_folder.h"
 #include "control/testing/process_run.h"
 #include "control/testing/road_of_one_run.h"
+#include "files/testing/temp_folder.h"
 
 namespace varmikon {
 namespace {
@@ -259,14 +260,36 @@ TEST_F(FailurePaths, MissingDataFileIsNotCreated) {
   EXPECT_NE(again.errors.find("в рабочей папке нет файла данных BASE20"), std::string::npos) << again.errors;
 }
 
+// Every folder on the way to `path` lets other users pass, so a user without privileges
+// reaches it wherever the checkout and the temporary folder lie.
+bool openToOtherUsers(const std::filesystem::path& path) {
+  for (std::filesystem::path at = path; at != at.parent_path(); at = at.parent_path()) {
+    const auto perms = std::filesystem::status(at.parent_path()).permissions();
+    if ((perms & std::filesystem::perms::others_exec) == std::filesystem::perms::none) {
+      return false;
+    }
+  }
+  return true;
+}
+
 TEST_F(FailurePaths, UnreadableDataFile) {
   std::filesystem::permissions(folder.file("BASE2"), std::filesystem::perms::none);
   ProcessResult result;
   if (geteuid() == 0) {
-    // The superuser reads any file: the run goes as a user without privileges, which needs
-    // the folder open to it.
+    // The superuser reads any file: the run goes as a user without privileges, from a copy
+    // of the program beside the working folder, since the build tree may be closed to them.
+    const TempFolder programFolder;
+    const std::string program = programFolder.file("varmikon");
+    std::filesystem::copy_file(VARMIKON_BINARY, program);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    result = runCommandProcess({VARMIKON_BINARY}, folder.path(), roadAnswers(), kNobody);
+    std::filesystem::permissions(programFolder.path(), std::filesystem::perms::owner_all |
+                                                           std::filesystem::perms::others_read |
+                                                           std::filesystem::perms::others_exec);
+    if (!openToOtherUsers(program)) {
+      GTEST_SKIP() << "the temporary folder " << programFolder.path()
+                   << " is closed to a user without privileges";
+    }
+    result = runCommandProcess({program}, folder.path(), roadAnswers(), kNobody);
     if (result.status == 126) GTEST_SKIP() << "no way here to drop the superuser's privileges";
   } else {
     result = run(roadAnswers());
@@ -354,6 +377,32 @@ TEST_F(FailurePaths, ControlBytesAtANumberPrompt) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.errors.find("не целое число"), std::string::npos) << result.errors;
   expectReportBefore(road[13].reportLinesBefore, "NUL in a region number");
+}
+
+// The road's answers saved by an editor in UTF-16, in each form iconv writes: refused at the
+// first line or two with the command that converts them, and an earlier report left as it was.
+TEST_F(FailurePaths, AnswersInUtf16AreRefusedWithTheCommandThatConvertsThem) {
+  struct Form {
+    const char* written;  // the encoding iconv writes the answers in
+    const char* named;    // the encoding the error line's command reads them as
+  };
+  for (const Form form : {Form{"UTF-16", "UTF-16"}, Form{"UTF-16LE", "UTF-16LE"},
+                          Form{"UTF-16BE", "UTF-16BE"}}) {
+    const ProcessResult converted = runCommandProcess(
+        {"iconv", "-f", "UTF-8", "-t", form.written}, folder.path(), roadAnswers());
+    ASSERT_EQ(converted.status, 0) << converted.errors;
+    folder.write("OUT", "an earlier report\r\n");
+    const ProcessResult result = run(converted.output);
+    EXPECT_EQ(result.status, 1) << form.written;
+    EXPECT_EQ(countErrorLines(result.errors), 1) << form.written << ": " << result.errors;
+    EXPECT_NE(result.errors.find("varmikon: файл ответов записан в UTF-16"), std::string::npos)
+        << form.written << ": " << result.errors;
+    EXPECT_NE(result.errors.find(std::string("iconv -f ") + form.named +
+                                 " -t UTF-8 answers.txt > answers-utf8.txt"),
+              std::string::npos)
+        << form.written << ": " << result.errors;
+    EXPECT_EQ(folder.read("OUT"), "an earlier report\r\n") << form.written;
+  }
 }
 
 }  // namespace

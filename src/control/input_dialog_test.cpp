@@ -111,12 +111,6 @@ TEST_F(InputDialog, SingleLayerRoofUnderConditionsB) {
   EXPECT_EQ(designCase.layer(1).thickness, 0.0f);
 }
 
-// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
-// happen (GCC bug 105329); the warning is silenced for this function only.
-#pragma GCC diagnostic push
-#ifndef __clang__  // clang has no such warning
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 TEST_F(InputDialog, TenLayersFloorOverABasementOfAPublicBuilding) {
   std::vector<std::string> materials;
   std::vector<std::string> thicknesses = {""};
@@ -144,7 +138,6 @@ TEST_F(InputDialog, TenLayersFloorOverABasementOfAPublicBuilding) {
   const Screen& echo = terminal.screensAtReads.back();
   EXPECT_NE(rowHolding(echo, "ТОЛЩИНА СЛОЯ * -   .10 м"), 0);
 }
-#pragma GCC diagnostic pop
 
 TEST_F(InputDialog, AChangeAtEveryChangeQuestion) {
   const int status = run(answers(

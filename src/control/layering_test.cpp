@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "codepage/testing/case_name.h"
 #include "control/testing/process_run.h"
 #include "files/testing/temp_folder.h"
 
@@ -63,12 +64,13 @@ TEST_P(ForbiddenIncludes, FailTheCheck) {
 // the report through report/, never through the dialog.
 INSTANTIATE_TEST_SUITE_P(
     Folders, ForbiddenIncludes,
-    testing::Values(
-        ForbiddenInclude{"src/calc/run.cpp", "report/results_section.h",
-                         "calc may not include report"},
-        ForbiddenInclude{"src/check/read.cpp", "dialog/select_room.h",
-                         "check may not include dialog"},
-        ForbiddenInclude{"src/norms/rule.h", "calc/economic.h", "norms may not include calc"}));
+    testing::Values(ForbiddenInclude{"src/calc/run.cpp", "report/results_section.h",
+                                     "calc may not include report"},
+                    ForbiddenInclude{"src/check/read.cpp", "dialog/select_room.h",
+                                     "check may not include dialog"},
+                    ForbiddenInclude{"src/norms/rule.h", "calc/economic.h",
+                                     "norms may not include calc"}),
+    [](const auto& info) { return caseName(info.param.fault); });
 
 }  // namespace
 }  // namespace varmikon

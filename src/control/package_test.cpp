@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,28 +19,51 @@ namespace fs = std::filesystem;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// The package is made once for the tests of this suite: cpack runs the whole install.
 class DebianPackage : public testing::Test {
  protected:
-  void SetUp() override {
+  // Under ctest the package comes from the test DebianPackageMade, in the folder the
+  // environment names; run alone, the test program makes it itself.
+  static void SetUpTestSuite() {
     const ProcessResult arch = runCommandProcess({"dpkg", "--print-architecture"}, "/", "");
-    if (arch.status == 127) GTEST_SKIP() << "dpkg is not installed";
-    ASSERT_EQ(arch.status, 0) << arch.errors;
-    package_ = packages_.file(std::string("varmikon_") + VARMIKON_VERSION + "_" +
-                              firstLine(arch.output) + ".deb");
+    if (arch.status == 127) {
+      failure_ = kNoDpkg;
+      return;
+    }
+    const std::string name =
+        std::string("varmikon_") + VARMIKON_VERSION + "_" + firstLine(arch.output) + ".deb";
+    if (const char* made = std::getenv("VARMIKON_TEST_PACKAGE_DIR")) {
+      package_ = std::string(made) + "/" + name;
+      if (!fs::exists(package_)) failure_ = "the package was not made: " + package_;
+      return;
+    }
+    packages_ = new TempFolder;
+    package_ = packages_->file(name);
     const ProcessResult pack =
-        runCommandProcess({VARMIKON_CPACK_COMMAND, "-G", "DEB", "-B", packages_.path(), "--config",
+        runCommandProcess({VARMIKON_CPACK_COMMAND, "-G", "DEB", "-B", packages_->path(), "--config",
                            std::string(VARMIKON_BUILD_DIR) + "/CPackConfig.cmake"},
                           VARMIKON_BUILD_DIR, "");
-    ASSERT_EQ(pack.status, 0) << pack.output << pack.errors;
-    ASSERT_TRUE(fs::exists(package_)) << pack.output;
+    if (pack.status != 0 || !fs::exists(package_)) {
+      failure_ = "cpack failed: " + pack.output + pack.errors;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete packages_;
+    packages_ = nullptr;
+  }
+  void SetUp() override {
+    if (failure_ == kNoDpkg) GTEST_SKIP() << failure_;
+    ASSERT_TRUE(failure_.empty()) << failure_;
   }
 
-  std::string field(const std::string& name) const {
+  static std::string field(const std::string& name) {
     return runCommandProcess({"dpkg-deb", "-f", package_, name}, "/", "").output;
   }
 
-  const TempFolder packages_;
-  std::string package_;
+  static constexpr const char* kNoDpkg = "dpkg is not installed";
+  static inline TempFolder* packages_ = nullptr;
+  static inline std::string package_;
+  static inline std::string failure_;
 };
 
 TEST_F(DebianPackage, DeclaresItsLibrariesAndDescribesItself) {

@@ -180,9 +180,9 @@ TEST_F(RunCalculationTest, AllSurfacesBelowZeroLeaveHeadingAndBottomOnly) {
   EXPECT_TRUE(surfaceRows().empty());
   const std::vector<std::string> lines = section();
   EXPECT_EQ(lines.at(kBannerAndHeadings.size()), kSurfaceBottom);
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      layerRow("1", "Сталь стержневая арматурная", " 2.00")),
-            lines.end());
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), layerRow("1", "Сталь стержневая арматурная", " 2.00")),
+      lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       m + "R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =   .195(м.кв С)/Вт"),
             lines.end());

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "screen/console.h"
 #include "files/data_files.h"
 #include "files/report_file.h"
 #include "model/calculation_result.h"
@@ -12,6 +11,7 @@
 #include "refdata/material.h"
 #include "refdata/region.h"
 #include "refdata/room.h"
+#include "screen/console.h"
 
 namespace varmikon {
 

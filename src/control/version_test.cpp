@@ -1,15 +1,13 @@
 // The version is declared once, in project(): a scratch copy of the sources with another
-// version there builds a program whose title screen and report banner, and an install whose
-// manual page, all show the new one. The copy is configured without the tests and with
-// GoogleTest hidden from the lookup, as on a machine that has none.
+// version there, only configured, generates the header the title screen and the report
+// banner take it from and writes manual pages that show it. The copy is configured without
+// the tests and with GoogleTest hidden from the lookup, as on a machine that has none.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "codepage/cp866.h"
 #include "control/testing/process_run.h"
@@ -20,13 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sources without the repository's own files and without any build or run folder.
+// What configuring and writing the manual pages reads: no build or run folder, no
+// repository files, no examples or web edition.
 void copySources(const fs::path& from, const fs::path& to) {
   fs::create_directory(to);
-  for (const auto& entry : fs::directory_iterator(from)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(".") || name.starts_with("build") || name == "run") continue;
-    fs::copy(entry.path(), to / name, fs::copy_options::recursive);
+  for (const char* name : {"CMakeLists.txt", "cmake", "src", "doc", "data"}) {
+    fs::copy(from / name, to / name, fs::copy_options::recursive);
   }
 }
 
@@ -45,7 +42,7 @@ ProcessResult run(const std::vector<std::string>& command, const std::string& fo
   return runCommandProcess(command, folder, "");
 }
 
-TEST(OneVersion, TitleScreenBannerAndManualPageFollowProject) {
+TEST(OneVersion, GeneratedHeaderAndManualPagesFollowProject) {
   const TempFolder scratch;
   const fs::path sources = scratch.file("sources");
   copySources(VARMIKON_SOURCE_DIR, sources);
@@ -59,34 +56,34 @@ TEST(OneVersion, TitleScreenBannerAndManualPageFollowProject) {
            std::string("-DCMAKE_CXX_COMPILER=") + VARMIKON_CXX_COMPILER},
           scratch.path());
   ASSERT_EQ(configure.status, 0) << configure.output << configure.errors;
-  const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  const ProcessResult compile = run({VARMIKON_CMAKE_COMMAND, "--build", build, "--target",
-                                     "varmikon", "varmikon-check", "-j", std::to_string(jobs)},
-                                    scratch.path());
-  ASSERT_EQ(compile.status, 0) << compile.output << compile.errors;
-  const ProcessResult install =
-      run({VARMIKON_CMAKE_COMMAND, "--install", build, "--prefix", prefix}, scratch.path());
-  ASSERT_EQ(install.status, 0) << install.output << install.errors;
+  // The title screen, the report banner and `varmikon-check --version` all print these.
+  const std::string header = readWholeFile(build + "/generated/screens/program_version.h");
+  EXPECT_NE(header.find("kProgramVersion = \"4.17\";"), std::string::npos) << header;
+  EXPECT_NE(header.find("kProgramYear = \"2026\";"), std::string::npos) << header;
 
-  const ProcessResult check = run({prefix + "/bin/varmikon-check", "--version"}, scratch.path());
-  EXPECT_EQ(check.output, "varmikon-check 4.17\n");
-
-  const TempFolder work;
-  const ProcessResult program = runProgramProcess(
-      prefix + "/bin/varmikon", work.path(),
-      readWholeFile(prefix + "/share/doc/varmikon/examples/moscow-brick-wall.txt"));
-  ASSERT_EQ(program.status, 0) << program.errors;
-  // The bar starts in column 42 with ten blanks; the transcript drops the blanks after it.
-  EXPECT_NE(program.output.find("\n" + std::string(51, ' ') + "ВЕРСИЯ 4.17  2026\n"),
-            std::string::npos)
-      << program.output.substr(0, 2000);
-  // One character longer than 1.0, so one blank fewer before the closing bar.
-  EXPECT_NE(work.read("OUT").find(
-                cp("            │                  ВЕРСИЯ 4.17  2026                    │\r\n")),
-            std::string::npos);
+  const ProcessResult pages = run({VARMIKON_CMAKE_COMMAND, "--install", build, "--component",
+                                   "manual_pages", "--prefix", prefix},
+                                  scratch.path());
+  ASSERT_EQ(pages.status, 0) << pages.output << pages.errors;
   EXPECT_NE(readWholeFile(prefix + "/share/man/man1/varmikon.1")
                 .find(".TH VARMIKON 1 2026 \"VARMIKON 4.17\""),
             std::string::npos);
+  EXPECT_NE(readWholeFile(prefix + "/share/man/man1/varmikon-check.1").find("4.17"),
+            std::string::npos);
+}
+
+// The built program prints the header's version where project() put it: on the title
+// screen and in the report banner.
+TEST(OneVersion, TitleScreenAndBannerShowTheProjectsVersion) {
+  const std::string shown = std::string("ВЕРСИЯ ") + VARMIKON_VERSION + "  2026";
+  const TempFolder work;
+  copyShippedData(work.path());
+  const ProcessResult program = runProgramProcess(
+      work.path(), readWholeFile(std::string(VARMIKON_EXAMPLES_DIR) + "/moscow-brick-wall.txt"));
+  ASSERT_EQ(program.status, 0) << program.errors;
+  EXPECT_NE(program.output.find("\n" + std::string(51, ' ') + shown + "\n"), std::string::npos)
+      << program.output.substr(0, 2000);
+  EXPECT_NE(work.read("OUT").find(cp("│                  " + shown)), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/testing/stage_world.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ThicknessAnswer{"3", 3.0f, nullptr}, ThicknessAnswer{"3.01", 0, kRange},
                     ThicknessAnswer{"120", 0, kRange}, ThicknessAnswer{"1d2", 0, kRange},
                     ThicknessAnswer{"0.12", 0.12f, nullptr}, ThicknessAnswer{"0,", 0, kRange},
-                    ThicknessAnswer{"1, 5", 1.0f, nullptr}));
+                    ThicknessAnswer{"1, 5", 1.0f, nullptr}),
+    [](const auto& info) { return caseName(info.param.typed); });
 
 TEST(EnterThicknesses, NewThicknessInTheChangeLoopIsRefusedOutsideTheRangeToo) {
   StageWorld world({"", "0.25", "1", "1", "250", "0.3", "0"});
@@ -149,7 +152,8 @@ TEST_P(EnterThicknessesChange, AnyAnswerButZeroAsksForALayer) {
   EXPECT_EQ(world.rowAtRead(6, 12, 15, 40), echoLine(3, "  .45"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, EnterThicknessesChange, testing::Values("1", "2", "-1"));
+INSTANTIATE_TEST_SUITE_P(Answers, EnterThicknessesChange, testing::Values("1", "2", "-1"),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(EnterThicknesses, LayerNumberOutsideTheLayersIsRefusedAndAskedAgain) {
   StageWorld world({"", "0.2", "0.3", "1", "0", "4", "2", "0.5", "0"});
@@ -178,6 +182,36 @@ TEST(EnterThicknesses, TenLayersShowTheTenthAsAnAsterisk) {
   const Screen& echo = world.terminal.screensAtReads.at(10);
   EXPECT_EQ(rowHolding(echo, "СЛОЯ 1 -   .10"), rowHolding(echo, "СЛОЯ 9 -   .90") - 8);
   EXPECT_EQ(rowHolding(echo, "СЛОЯ * -   .00"), rowHolding(echo, "СЛОЯ 9 -   .90") + 1);
+}
+
+// The program's own messages say 10 where the screen's one-column field shows "*".
+TEST(EnterThicknesses, TenthLayerIsNamedAs10InTheMessages) {
+  std::vector<std::string> answers = {""};
+  for (int i = 1; i <= 9; ++i) answers.push_back("0." + std::to_string(i));
+  for (const char* change : {"1", "10", "1"}) answers.push_back(change);
+  answers.push_back("0.5");
+  answers.push_back("0");
+  StageWorld world(answers);
+  layersOf(world.designCase, 10, 10);
+  enterThicknesses(world.designCase, world.console);
+  const Screen& again = world.terminal.screensAtReads.at(12);  // the layer asked again
+  EXPECT_NE(rowHolding(again, "*!* СЛОЙ 10 - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА"), 0);
+  EXPECT_FLOAT_EQ(world.designCase.layer(1).thickness, 0.5f);
+}
+
+TEST(EnterThicknesses, ErrorAtTheTenthLayersThicknessNamesLayer10) {
+  std::vector<std::string> answers = {""};
+  for (int i = 2; i <= 9; ++i) answers.push_back("0." + std::to_string(i));
+  answers.push_back("да");
+  StageWorld world(answers);
+  layersOf(world.designCase, 10, 1);
+  try {
+    enterThicknesses(world.designCase, world.console);
+    ADD_FAILURE() << "the run went on";
+  } catch (const RunEnd& end) {
+    const std::string line = cp866ToUtf8(end.message());
+    EXPECT_NE(line.find("ТОЛЩИНА СЛОЯ 10 [ м ]"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
-#include "failure/run_end.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/testing/stage_world.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {
@@ -158,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, IdentifyStudentChanges,
     testing::Values(ChangeCase{{"Первый", "1", "Второй", "2", "Третий", "0"}, "Третий", 3},
                     ChangeCase{{"Первый", "-1", "Второй", "0"}, "Второй", 2},
-                    ChangeCase{{"Первый", "0"}, "Первый", 1}));
+                    ChangeCase{{"Первый", "0"}, "Первый", 1}),
+    [](const auto& info) { return caseName(info.param.answers); });
 
 TEST(IdentifyStudent, TitleAskedAgainBelowWhatTheScreenShows) {
   StageWorld world({"Петров", "Первый", "1", "Второй", "0"});
@@ -201,7 +203,8 @@ TEST_P(IdentifyStudentControlCharacter, TitleIsEchoedWithItsFirstCharacterInColu
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, IdentifyStudentControlCharacter,
-                         testing::Values("0", "1", "+"));
+                         testing::Values("0", "1", "+"),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(IdentifyStudent, BadChangeAnswerEndsTheRunWithTheStudentLineReported) {
   StageWorld world({"Петров", "Стена", "да"});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/prompt_question.h"
 #include "failure/run_end.h"
 #include "terminal/testing/fake_terminal.h"
@@ -35,12 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadNumberUpTo,
     testing::Values(ChoiceCase{{"45"}, 45, 0, 45, 0}, ChoiceCase{{"1"}, 45, 0, 1, 0},
                     ChoiceCase{{"0", "-1", "46", "12"}, 45, 0, 12, 3},
-                    ChoiceCase{{"4", "3"}, 3, 0, 3, 1},
-                    ChoiceCase{{"11", "10"}, 10, 0, 10, 1},
+                    ChoiceCase{{"4", "3"}, 3, 0, 3, 1}, ChoiceCase{{"11", "10"}, 10, 0, 10, 1},
                     // A lone comma keeps the value the answer had before.
                     ChoiceCase{{","}, 41, 7, 7, 0}, ChoiceCase{{",", "5"}, 41, 0, 5, 1},
                     // ... and a refused number is not that value.
-                    ChoiceCase{{"9", ","}, 3, 2, 2, 1}));
+                    ChoiceCase{{"9", ","}, 3, 2, 2, 1}),
+    [](const auto& info) {
+      return caseName(info.param.answers, "UpTo", info.param.highest, "Before",
+                      info.param.previous);
+    });
 
 TEST(ReadNumberUpTo, RefusalNamesTheRangeOnALineOfItsOwnAndThePromptComesAgain) {
   FakeTerminal terminal({"46", "12"});
@@ -116,21 +120,21 @@ TEST_P(WholeAnswers, AtARegionNumberPrompt) {
 }
 
 using Does = WholeAnswer::Does;
-INSTANTIATE_TEST_SUITE_P(
-    Table, WholeAnswers,
-    testing::Values(WholeAnswer{"0,12", Does::Refused, 0, kNoFraction},
-                    WholeAnswer{"1,5", Does::Refused, 0, kNoFraction},
-                    WholeAnswer{"24,7", Does::Refused, 0, kNoFraction},
-                    // A lone comma keeps the value the answer had.
-                    WholeAnswer{",5", Does::Reads, 7, nullptr},
-                    WholeAnswer{"5, 3", Does::Reads, 5, nullptr},
-                    WholeAnswer{"5,", Does::Reads, 5, nullptr},
-                    WholeAnswer{"0", Does::Refused, 0, kNoSuchRegion},
-                    WholeAnswer{"-0.38", Does::EndsTheRun, 0, nullptr},
-                    WholeAnswer{"3", Does::Reads, 3, nullptr},
-                    WholeAnswer{"3.01", Does::EndsTheRun, 0, nullptr},
-                    WholeAnswer{"120", Does::Refused, 0, kNoSuchRegion},
-                    WholeAnswer{"1d2", Does::EndsTheRun, 0, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Table, WholeAnswers,
+                         testing::Values(WholeAnswer{"0,12", Does::Refused, 0, kNoFraction},
+                                         WholeAnswer{"1,5", Does::Refused, 0, kNoFraction},
+                                         WholeAnswer{"24,7", Does::Refused, 0, kNoFraction},
+                                         // A lone comma keeps the value the answer had.
+                                         WholeAnswer{",5", Does::Reads, 7, nullptr},
+                                         WholeAnswer{"5, 3", Does::Reads, 5, nullptr},
+                                         WholeAnswer{"5,", Does::Reads, 5, nullptr},
+                                         WholeAnswer{"0", Does::Refused, 0, kNoSuchRegion},
+                                         WholeAnswer{"-0.38", Does::EndsTheRun, 0, nullptr},
+                                         WholeAnswer{"3", Does::Reads, 3, nullptr},
+                                         WholeAnswer{"3.01", Does::EndsTheRun, 0, nullptr},
+                                         WholeAnswer{"120", Does::Refused, 0, kNoSuchRegion},
+                                         WholeAnswer{"1d2", Does::EndsTheRun, 0, nullptr}),
+                         [](const auto& info) { return caseName(info.param.typed); });
 
 }  // namespace
 }  // namespace varmikon

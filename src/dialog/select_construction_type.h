@@ -1,9 +1,9 @@
 #pragma once
 // The student picks the kind of element; its name and DT go into the report.
 
-#include "screen/console.h"
 #include "files/report_file.h"
 #include "model/design_case.h"
+#include "screen/console.h"
 
 namespace varmikon {
 

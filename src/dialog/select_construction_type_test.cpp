@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/stage_world.h"
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DtCase{15, "1", kWall, "4.5", 4.5f}, DtCase{16, "1", kWall, "8.0", 8.0f},
                     DtCase{16, "2", kRoof, "7.0", 7.0f}, DtCase{9, "3", kFloor, "2.5", 2.5f},
                     DtCase{15, "3", kFloor, "2.5", 2.5f}, DtCase{28, "3", kFloor, "2.5", 2.5f},
-                    DtCase{28, "2", kRoof, "7.0", 7.0f}));
+                    DtCase{28, "2", kRoof, "7.0", 7.0f}),
+    [](const auto& info) { return caseName("Room", info.param.room, "Type", info.param.type); });
 
 TEST(ConstructionType, ReportSpellsTheTypeWithALatinH) {
   StageWorld world({"1", "0"});
@@ -74,12 +76,13 @@ TEST_P(ConstructionTypeChange, OnlyOneAsksForAChange) {
   EXPECT_EQ(world.terminal.answersLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ConstructionTypeChange,
-    testing::Values(ChangeCase{{"1", "0"}, kWall, "4.0", 1},
-                    ChangeCase{{"2", "2"}, kRoof, "3.0", 1},
-                    ChangeCase{{"3", "-1"}, kFloor, "2.0", 1},
-                    ChangeCase{{"2", "1", "3", "1", "1", "0"}, kWall, "4.0", 3}));
+INSTANTIATE_TEST_SUITE_P(Answers, ConstructionTypeChange,
+                         testing::Values(ChangeCase{{"1", "0"}, kWall, "4.0", 1},
+                                         ChangeCase{{"2", "2"}, kRoof, "3.0", 1},
+                                         ChangeCase{{"3", "-1"}, kFloor, "2.0", 1},
+                                         ChangeCase{
+                                             {"2", "1", "3", "1", "1", "0"}, kWall, "4.0", 3}),
+                         [](const auto& info) { return caseName(info.param.answers); });
 
 TEST(ConstructionType, FloorThenChangeToWallLeavesTheWallWith36Blanks) {
   StageWorld world({"3", "1", "1", "0"});

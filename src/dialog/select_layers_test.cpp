@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
-#include "failure/run_end.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {
@@ -177,22 +178,24 @@ TEST_P(SelectLayersConditions, ValuesOfTheConditionsOnTheScreenAndInTheReport) {
 // Material 1: conductivity A 0.41, B 0.51; S under A 5.10, under B 10.10.
 INSTANTIATE_TEST_SUITE_P(
     Table, SelectLayersConditions,
-    testing::Values(
-        ConditionsCase{3, 2, "3 - СУХАЯ          ", "2 - НОРМАЛЬНЫЙ     ", "A ", "   .41",
-                       "  5.10", "  .410", " 5.100"},
-        ConditionsCase{2, 2, "2 - НОРМАЛЬНАЯ     ", "2 - НОРМАЛЬНЫЙ     ", "B ", "   .51",
-                       " 10.10", "  .510", "10.100"},
-        ConditionsCase{2, 3, "2 - НОРМАЛЬНАЯ     ", "3 - СУХОЙ          ", "A ", "   .41",
-                       "  5.10", "  .410", " 5.100"},
-        ConditionsCase{1, 3, "1 - ВЛАЖНАЯ        ", "3 - СУХОЙ          ", "B ", "   .51",
-                       " 10.10", "  .510", "10.100"},
-        ConditionsCase{3, 1, "3 - СУХАЯ          ", "1 - ВЛАЖНЫЙ        ", "B ", "   .51",
-                       " 10.10", "  .510", "10.100"},
-        // Outside the table: no letter, no name, and the values of B.
-        ConditionsCase{0, 2, "0 -                ", "2 - НОРМАЛЬНЫЙ     ", "  ", "   .51",
-                       " 10.10", "  .510", "10.100"},
-        ConditionsCase{3, 4, "3 - СУХАЯ          ", "4 -                ", "  ", "   .51",
-                       " 10.10", "  .510", "10.100"}));
+    testing::Values(ConditionsCase{3, 2, "3 - СУХАЯ          ", "2 - НОРМАЛЬНЫЙ     ", "A ",
+                                   "   .41", "  5.10", "  .410", " 5.100"},
+                    ConditionsCase{2, 2, "2 - НОРМАЛЬНАЯ     ", "2 - НОРМАЛЬНЫЙ     ", "B ",
+                                   "   .51", " 10.10", "  .510", "10.100"},
+                    ConditionsCase{2, 3, "2 - НОРМАЛЬНАЯ     ", "3 - СУХОЙ          ", "A ",
+                                   "   .41", "  5.10", "  .410", " 5.100"},
+                    ConditionsCase{1, 3, "1 - ВЛАЖНАЯ        ", "3 - СУХОЙ          ", "B ",
+                                   "   .51", " 10.10", "  .510", "10.100"},
+                    ConditionsCase{3, 1, "3 - СУХАЯ          ", "1 - ВЛАЖНЫЙ        ", "B ",
+                                   "   .51", " 10.10", "  .510", "10.100"},
+                    // Outside the table: no letter, no name, and the values of B.
+                    ConditionsCase{0, 2, "0 -                ", "2 - НОРМАЛЬНЫЙ     ", "  ",
+                                   "   .51", " 10.10", "  .510", "10.100"},
+                    ConditionsCase{3, 4, "3 - СУХАЯ          ", "4 -                ", "  ",
+                                   "   .51", " 10.10", "  .510", "10.100"}),
+    [](const auto& info) {
+      return caseName("Zone", info.param.zone, "Regime", info.param.regime);
+    });
 
 TEST_F(SelectLayers, Material15HasTheCaptionOnTheScreenOnlyAnd14InBoth) {
   const std::string report =
@@ -280,7 +283,8 @@ TEST_P(SelectLayersAgain, ChangeOfAMaterialShowsTheListAndTheTableAgain) {
                                       materialRow(" 3", 2, " 180.", "  .420", " 5.200")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SelectLayersAgain, testing::Values("1", "2", "-1"));
+INSTANTIATE_TEST_SUITE_P(Answers, SelectLayersAgain, testing::Values("1", "2", "-1"),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST_F(SelectLayers, ConditionsStayAsFixedBeforeTheMaterialsWereAsked) {
   // The change loop reads the list again; it does not fix the conditions again.
@@ -354,6 +358,19 @@ TEST_F(SelectLayers, TemplateOf7LinesEndsTheRunAfterTheRows) {
 TEST_F(SelectLayers, NothingReachesTheReportBeforeTheTableIsAccepted) {
   EXPECT_THROW(run(answers({{"2", "1", "0"}, kListOnce, {"1", "2", "1", "да"}})), RunEnd);
   EXPECT_EQ(world.reportText(), "");
+}
+
+// The screen's one-column field shows layer 10 as "*"; the error line names it 10.
+TEST_F(SelectLayers, ErrorAtTheTenthLayersMaterialNamesLayer10) {
+  try {
+    std::vector<std::string> materialsOf9(9, "1");
+    materialsOf9.push_back("да");
+    run(answers({{"10", "1", "0"}, kListOnce, materialsOf9}));
+    ADD_FAILURE() << "the run went on";
+  } catch (const RunEnd& end) {
+    const std::string line = cp866ToUtf8(end.message());
+    EXPECT_NE(line.find("НОМЕР МАТЕРИАЛА СЛОЯ 10"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // The student picks the room; the report gets the building type and the room table.
 
-#include "screen/console.h"
 #include "files/data_files.h"
 #include "files/report_file.h"
 #include "model/design_case.h"
 #include "refdata/room.h"
+#include "screen/console.h"
 
 namespace varmikon {
 

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "codepage/cp866.h"
-#include "failure/run_end.h"
+#include "codepage/testing/case_name.h"
 #include "dialog/testing/expected_sections.h"
 #include "dialog/testing/reference_files.h"
 #include "dialog/testing/stage_world.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {
@@ -61,12 +62,12 @@ TEST_P(SelectRoomBuildingType, LineByRoomNumberOnTheScreenAndInTheReport) {
 // The edges of the building types, which differ from those of the room groups.
 INSTANTIATE_TEST_SUITE_P(Edges, SelectRoomBuildingType,
                          testing::Values(BuildingCase{1, &kMultiStorey},
-                                         BuildingCase{3, &kMultiStorey},
-                                         BuildingCase{4, &kCottage}, BuildingCase{6, &kCottage},
-                                         BuildingCase{7, &kPublic}, BuildingCase{8, &kPublic},
-                                         BuildingCase{16, &kPublic}, BuildingCase{18, &kPublic},
-                                         BuildingCase{19, &kIndustrial},
-                                         BuildingCase{28, &kIndustrial}));
+                                         BuildingCase{3, &kMultiStorey}, BuildingCase{4, &kCottage},
+                                         BuildingCase{6, &kCottage}, BuildingCase{7, &kPublic},
+                                         BuildingCase{8, &kPublic}, BuildingCase{16, &kPublic},
+                                         BuildingCase{18, &kPublic}, BuildingCase{19, &kIndustrial},
+                                         BuildingCase{28, &kIndustrial}),
+                         [](const auto& info) { return caseName("Room", info.param.room); });
 
 TEST_F(SelectRoom, AnyAnswerButZeroShowsTheListAgain) {
   const std::string report =

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codepage/testing/case_name.h"
 #include "dialog/testing/stage_world.h"
 
 namespace varmikon {
@@ -32,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ConditionsCase{3, 1, "B ", 2}, ConditionsCase{3, 2, "A ", 1},
                     ConditionsCase{3, 3, "A ", 1}, ConditionsCase{0, 3, "  ", 2},
                     ConditionsCase{3, 4, "  ", 2}, ConditionsCase{4, 1, "  ", 2},
-                    ConditionsCase{2, -1, "  ", 2}));
+                    ConditionsCase{2, -1, "  ", 2}),
+    [](const auto& info) {
+      return caseName("Regime", info.param.regime, "Zone", info.param.zone);
+    });
 
 TEST(ZoneAndRegimeTexts, NamesPaddedTo15AndBlanksOutside1To3) {
   EXPECT_EQ(zoneText(1), padded("ВЛАЖНАЯ", 15));

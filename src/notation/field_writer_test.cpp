@@ -47,12 +47,6 @@ TEST(FieldWriter, RepeatedItemsTakeOneValueEach) {
   EXPECT_EQ(lines("2F4.1, A1", {1.5f, -2.0f, std::string("x")}), (Lines{" 1.5-2.0x"}));
 }
 
-// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
-// happen (GCC bug 105329); the warning is silenced for this function only.
-#pragma GCC diagnostic push
-#ifndef __clang__  // clang has no such warning
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 TEST(FieldWriter, ValuesLeftOverRevertToTheLastGroup) {
   std::vector<std::string> names;
   std::vector<FieldValue> values;
@@ -63,7 +57,6 @@ TEST(FieldWriter, ValuesLeftOverRevertToTheLastGroup) {
   EXPECT_EQ(written[0], "      N1      N2      N3");  // A3 puts a blank before N1
   EXPECT_EQ(written[14], "     N43     N44     N45");
 }
-#pragma GCC diagnostic pop
 
 TEST(FieldWriter, RevertsToTheLastGroupWithItsRepeatCountAndWhatFollowsIt) {
   // The head stands once; the group of two names comes again, then the tail text.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
 #include "failure/run_end.h"
 #include "files/data_files.h"
 #include "files/testing/temp_folder.h"
@@ -108,24 +109,24 @@ TEST_P(LoaderFailure, EndsTheRunNamingTheFault) {
 // rows 1, 10, 27, 39 and 41.
 INSTANTIATE_TEST_SUITE_P(
     ThreeFiles, LoaderFailure,
-    testing::Values(
-        missing(kRegions), missing(kRooms), missing(kMaterials), oneLineShort(kRegions),
-        oneLineShort(kRooms), oneLineShort(kMaterials),
-        badField(kRegions, 22, 33, "-3x", "BASE1, строка 22, колонки 33-35"),
-        badField(kRegions, 22, 45, "--2", "BASE1, строка 22, колонки 45-47"),
-        badField(kRegions, 22, 50, "-2.1.", "BASE1, строка 22, колонки 50-54"),
-        badField(kRegions, 22, 57, "1O6", "BASE1, строка 22, колонки 57-59"),
-        badField(kRegions, 22, 67, "A", "BASE1, строка 22, колонки 67-67"),
-        badField(kRegions, 22, 74, "*", "BASE1, строка 22, колонки 74-74"),
-        badField(kRooms, 14, 57, "2O.", "BASE2, строка 14, колонки 57-59"),
-        badField(kRooms, 14, 64, "5%", "BASE2, строка 14, колонки 64-66"),
-        badField(kRooms, 14, 74, "Н", "BASE2, строка 14, колонки 74-74"),
-        badField(kRooms, 14, 90, "12a5", "BASE2, строка 14, колонки 90-93"),
-        badField(kMaterials, 12, 44, "12a4", "BASE3, строка 12, колонки 44-47"),
-        badField(kMaterials, 25, 52, "o.81", "BASE3, строка 25, колонки 52-55"),
-        badField(kMaterials, 46, 66, "1-.23", "BASE3, строка 46, колонки 66-70"),
-        badField(kMaterials, 65, 74, "2.9.1", "BASE3, строка 65, колонки 74-78"),
-        badField(kMaterials, 70, 58, "2x1.00", "BASE3, строка 70, колонки 58-63")));
+    testing::Values(missing(kRegions), missing(kRooms), missing(kMaterials), oneLineShort(kRegions),
+                    oneLineShort(kRooms), oneLineShort(kMaterials),
+                    badField(kRegions, 22, 33, "-3x", "BASE1, строка 22, колонки 33-35"),
+                    badField(kRegions, 22, 45, "--2", "BASE1, строка 22, колонки 45-47"),
+                    badField(kRegions, 22, 50, "-2.1.", "BASE1, строка 22, колонки 50-54"),
+                    badField(kRegions, 22, 57, "1O6", "BASE1, строка 22, колонки 57-59"),
+                    badField(kRegions, 22, 67, "A", "BASE1, строка 22, колонки 67-67"),
+                    badField(kRegions, 22, 74, "*", "BASE1, строка 22, колонки 74-74"),
+                    badField(kRooms, 14, 57, "2O.", "BASE2, строка 14, колонки 57-59"),
+                    badField(kRooms, 14, 64, "5%", "BASE2, строка 14, колонки 64-66"),
+                    badField(kRooms, 14, 74, "Н", "BASE2, строка 14, колонки 74-74"),
+                    badField(kRooms, 14, 90, "12a5", "BASE2, строка 14, колонки 90-93"),
+                    badField(kMaterials, 12, 44, "12a4", "BASE3, строка 12, колонки 44-47"),
+                    badField(kMaterials, 25, 52, "o.81", "BASE3, строка 25, колонки 52-55"),
+                    badField(kMaterials, 46, 66, "1-.23", "BASE3, строка 46, колонки 66-70"),
+                    badField(kMaterials, 65, 74, "2.9.1", "BASE3, строка 65, колонки 74-78"),
+                    badField(kMaterials, 70, 58, "2x1.00", "BASE3, строка 70, колонки 58-63")),
+    [](const auto& info) { return caseName(info.param.loader->file, info.param.what); });
 
 }  // namespace
 }  // namespace varmikon

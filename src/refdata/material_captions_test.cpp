@@ -1,4 +1,5 @@
 #include "refdata/material_captions.h"
+#include "codepage/testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{14, 2, 2}, CaptionCase{15, 2, 0}, CaptionCase{16, 0, 0},
                     CaptionCase{19, 0, 0}, CaptionCase{20, 3, 3}, CaptionCase{21, 3, 3},
                     CaptionCase{22, 0, 0}, CaptionCase{27, 0, 0}, CaptionCase{28, 4, 4},
-                    CaptionCase{31, 4, 4}, CaptionCase{32, 0, 0}, CaptionCase{41, 0, 0}));
+                    CaptionCase{31, 4, 4}, CaptionCase{32, 0, 0}, CaptionCase{41, 0, 0}),
+    [](const auto& info) { return caseName("Material", info.param.material); });
 
 }  // namespace
 }  // namespace varmikon

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "screen/console.h"
 #include "codepage/cp866.h"
-#include "files/data_files.h"
 #include "failure/run_end.h"
-#include "terminal/testing/fake_terminal.h"
+#include "files/data_files.h"
 #include "files/testing/temp_folder.h"
 #include "refdata/region_loader.h"
 #include "refdata/testing/fixed_line.h"
 #include "refdata/testing/loader_fixture.h"
 #include "refdata/testing/reference_lines.h"
+#include "screen/console.h"
+#include "terminal/testing/fake_terminal.h"
 
 namespace varmikon {
 namespace {
@@ -21,12 +21,6 @@ constexpr int kHeadingLines = kRegionHeadingLines;
 
 std::string cityName(int number) { return "Город " + std::to_string(number); }
 
-// GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
-// happen (GCC bug 105329); the warning is silenced for this function only.
-#pragma GCC diagnostic push
-#ifndef __clang__  // clang has no such warning
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 // A data line whose values follow from the region number.
 std::string regionLine(int n) {
   return varmikon::regionLine({cityName(n), std::to_string(-(10 + n)), std::to_string(-n),
@@ -35,7 +29,6 @@ std::string regionLine(int n) {
                                std::to_string(100 + n), std::to_string(n % 3 + 1),
                                std::to_string(n % 4 + 1)});
 }
-#pragma GCC diagnostic pop
 
 class RegionLoaderTest : public LoaderFixture {
  protected:

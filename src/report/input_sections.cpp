@@ -21,8 +21,12 @@ std::string elementNameOf(int type) {
 }
 
 std::array<FieldValue, 7> regionRowValues(const Region& region) {
-  return {region.name,           region.absoluteMinimumTemp, region.coldestDayTemp,
-          region.designOutdoorTemp, region.heatingPeriodTemp, region.heatingPeriodDays,
+  return {region.name,
+          region.absoluteMinimumTemp,
+          region.coldestDayTemp,
+          region.designOutdoorTemp,
+          region.heatingPeriodTemp,
+          region.heatingPeriodDays,
           region.humidityZone};
 }
 

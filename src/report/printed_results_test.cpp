@@ -19,8 +19,9 @@ class PrintedResultsTest : public testing::Test {
 // RTR 1.436782, RK 1.509510, TN -30; ZOT 218, TOT -4.1; GSOT 5253; Rэк 1.8; ADU .080334.
 TEST_F(PrintedResultsTest, RoadOfOneRunInTheColumnsOfItsFields) {
   const PrintedResults fields = printed(roadCase());
-  const std::vector<PrintedSurfaceRow> rows{
-      {"  .02", "13", "1497.", "86."}, {"  .04", "15", "1705.", "75."}, {"  .06", "16", "1817.", "71."}};
+  const std::vector<PrintedSurfaceRow> rows{{"  .02", "13", "1497.", "86."},
+                                            {"  .04", "15", "1705.", "75."},
+                                            {"  .06", "16", "1817.", "71."}};
   EXPECT_EQ(fields.surfaceRows, rows);
   EXPECT_EQ(fields.AD, "  .06");
   EXPECT_EQ(fields.RTR, "  1.437");

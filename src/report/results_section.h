@@ -8,9 +8,9 @@
 #include "model/calculation_result.h"
 #include "model/design_case.h"
 #include "notation/line_format.h"
-#include "report/recorded_report.h"
 #include "refdata/material.h"
 #include "refdata/region.h"
+#include "report/recorded_report.h"
 
 namespace varmikon {
 

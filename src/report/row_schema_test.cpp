@@ -13,8 +13,8 @@ namespace {
 // The road's first surface row: AD .02, 13 °C, 1497 Pa, 85.905 % (printed 86.).
 TEST(RowSchema, PrintsTheFieldsIntoTheirNamesAndBackInTheFormatsOrder) {
   PrintedSurfaceRow row;
-  kSurfaceRowSchema.print(row, std::array<FieldValue, 4>{0.02f, std::int32_t{13}, 1497.0f,
-                                                         85.905f});
+  kSurfaceRowSchema.print(row,
+                          std::array<FieldValue, 4>{0.02f, std::int32_t{13}, 1497.0f, 85.905f});
   EXPECT_EQ(row.AD, "  .02");
   EXPECT_EQ(row.surfaceDegrees, "13");
   EXPECT_EQ(row.E, "1497.");

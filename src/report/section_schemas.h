@@ -16,13 +16,14 @@ using RR = RecordedReport;
 inline const RowSchema<RR> kStudentLineSchema(kIdentificationReportLine, {&RR::studentLine});
 inline const RowSchema<RR> kAssignmentTitleSchema(kIdentificationReportLine,
                                                   {&RR::assignmentTitle});
-inline const RowSchema<RR> kRegionRowSchema(
-    kRegionReportRow, {&RR::cityName, &RR::absoluteMinimumTemp, &RR::coldestDayTemp,
-                       &RR::designOutdoorTemp, &RR::heatingPeriodTemp, &RR::heatingPeriodDays,
-                       &RR::humidityZone});
-inline const RowSchema<RR> kRoomRowSchema(
-    kRoomReportRow, {&RR::roomName, &RR::indoorTemp, &RR::indoorHumidity, &RR::humidityRegime,
-                     &RR::vapourPressure});
+inline const RowSchema<RR> kRegionRowSchema(kRegionReportRow,
+                                            {&RR::cityName, &RR::absoluteMinimumTemp,
+                                             &RR::coldestDayTemp, &RR::designOutdoorTemp,
+                                             &RR::heatingPeriodTemp, &RR::heatingPeriodDays,
+                                             &RR::humidityZone});
+inline const RowSchema<RR> kRoomRowSchema(kRoomReportRow,
+                                          {&RR::roomName, &RR::indoorTemp, &RR::indoorHumidity,
+                                           &RR::humidityRegime, &RR::vapourPressure});
 inline const RowSchema<RR> kElementLineSchema(kElementReportLine, {&RR::elementName});
 inline const RowSchema<RR> kDtLineSchema(kDtReportLine, {&RR::dt});
 inline const RowSchema<RR> kZoneLineSchema(kZoneReportLine, {&RR::zone, &RR::zoneText});
@@ -34,12 +35,13 @@ inline const RowSchema<RecordedMaterial> kMaterialRowSchema(
      &RecordedMaterial::conductivity, &RecordedMaterial::assimilation});
 
 inline const RowSchema<PrintedSurfaceRow> kSurfaceRowSchema(
-    kSurfaceRow, {&PrintedSurfaceRow::AD, &PrintedSurfaceRow::surfaceDegrees,
-                  &PrintedSurfaceRow::E, &PrintedSurfaceRow::surfaceHumidity});
+    kSurfaceRow, {&PrintedSurfaceRow::AD, &PrintedSurfaceRow::surfaceDegrees, &PrintedSurfaceRow::E,
+                  &PrintedSurfaceRow::surfaceHumidity});
 inline const RowSchema<PrintedLayer> kLayerCaptionSchema(kLayerTableCaption,
                                                          {&PrintedLayer::caption});
-inline const RowSchema<PrintedLayer> kLayerRowSchema(
-    kLayerTableRow, {&PrintedLayer::number, &PrintedLayer::name, &PrintedLayer::thickness});
+inline const RowSchema<PrintedLayer> kLayerRowSchema(kLayerTableRow,
+                                                     {&PrintedLayer::number, &PrintedLayer::name,
+                                                      &PrintedLayer::thickness});
 
 // The results lines, for the recorded report and the printed results alike.
 template <typename R>

@@ -8,6 +8,7 @@
 
 #include "calc/surface_table.h"
 #include "calc/testing/calc_case.h"
+#include "codepage/testing/case_name.h"
 #include "files/testing/temp_folder.h"
 
 namespace varmikon {
@@ -75,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{0.02f, std::numeric_limits<float>::infinity(), 1286,
                 expectedRow("  .02", "**", "*****", " 0.")},
         RowCase{0.02f, std::numeric_limits<float>::quiet_NaN(), 1286,
-                expectedRow("  .02", " 0", " 611.", "***")}));
+                expectedRow("  .02", " 0", " 611.", "***")}),
+    [](const auto& info) {
+      return caseName("AD", info.param.AD, "TPOV", info.param.TPOV, "Pa",
+                      info.param.vapourPressure);
+    });
 
 TEST(SurfaceTable, HeadingIsTenLinesAndTheBottomFollowsDirectly) {
   TempFolder folder;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "review/printed_number.h"
 #include "codepage/cp866.h"
+#include "review/printed_number.h"
 
 namespace varmikon {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "report/recorded_report.h"
 #include "review/difference.h"
 #include "review/recomputation.h"
-#include "report/recorded_report.h"
 
 namespace varmikon {
 

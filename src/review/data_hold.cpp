@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "codepage/cp866.h"
-#include "report/input_sections.h"
-#include "report/section_schemas.h"
 #include "norms/room_classes.h"
 #include "notation/format_match.h"
+#include "report/input_sections.h"
+#include "report/section_schemas.h"
 
 namespace varmikon {
 namespace {
@@ -48,10 +48,11 @@ void holdMaterials(const RecordedReport& report, const ReferenceData& data, Data
     recorded.erase(recorded.begin());  // the layer number, held on its own below
     const auto layer = static_cast<std::int32_t>(i + 1);
     // The row's number is the layer's: the program numbers the rows as it writes them.
-    const bool numbered = row.number == printedFields(kMaterialReportRow,
-                                                      materialRowValues(layer, Material{}, {}))
-                                            .front();
-    const bool found = numbered && std::find(printed.begin(), printed.end(), recorded) != printed.end();
+    const bool numbered =
+        row.number ==
+        printedFields(kMaterialReportRow, materialRowValues(layer, Material{}, {})).front();
+    const bool found =
+        numbered && std::find(printed.begin(), printed.end(), recorded) != printed.end();
     if (!found) {
       hold.differences.push_back({cp("материал слоя") + " " + std::to_string(layer),
                                   nameOf(row.name), cp("нет в BASE3"), true});

@@ -1,10 +1,10 @@
 #include "review/recomputation.h"
 
 #include "calc/run_calculation.h"
-#include "review/printed_number.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
 #include "report/results_section.h"
+#include "review/printed_number.h"
 
 namespace varmikon {
 namespace {

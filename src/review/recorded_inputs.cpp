@@ -1,13 +1,13 @@
 #include "review/recorded_inputs.h"
 
-#include "review/printed_number.h"
 #include "codepage/cp866.h"
 #include "norms/operating_conditions.h"
-#include "report/input_sections.h"
-#include "notation/format_match.h"
 #include "norms/room_classes.h"
 #include "norms/temperature_difference.h"
+#include "notation/format_match.h"
 #include "refdata/room.h"
+#include "report/input_sections.h"
+#include "review/printed_number.h"
 
 namespace varmikon {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "review/difference.h"
 #include "report/recorded_report.h"
+#include "review/difference.h"
 
 namespace varmikon {
 

@@ -6,9 +6,9 @@
 #include "files/data_files.h"
 #include "notation/format_match.h"
 #include "refdata/material_loader.h"
-#include "report/input_sections.h"
 #include "refdata/region_loader.h"
 #include "refdata/room_loader.h"
+#include "report/input_sections.h"
 
 namespace varmikon {
 

@@ -1,16 +1,16 @@
 #include "review/report_check.h"
 
+#include "norms/room_classes.h"
+#include "norms/temperature_difference.h"
+#include "notation/format_match.h"
+#include "refdata/room.h"
+#include "report/input_sections.h"
+#include "report/report_reader.h"
 #include "review/comparison.h"
 #include "review/data_hold.h"
 #include "review/printed_number.h"
 #include "review/recomputation.h"
 #include "review/recorded_inputs.h"
-#include "report/report_reader.h"
-#include "report/input_sections.h"
-#include "notation/format_match.h"
-#include "norms/room_classes.h"
-#include "norms/temperature_difference.h"
-#include "refdata/room.h"
 
 namespace varmikon {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "review/difference.h"
 #include "report/recorded_report.h"
+#include "review/difference.h"
 #include "review/reference_data.h"
 
 namespace varmikon {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "review/report_check.h"
 #include "report/report_reader.h"
+#include "review/report_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <ostream>
 
-#include "report/report_reader.h"
 #include "check/testing/example_reports.h"
-#include "review/verdict_line.h"
 #include "codepage/cp866.h"
+#include "codepage/testing/case_name.h"
+#include "report/report_reader.h"
+#include "review/verdict_line.h"
 
 namespace varmikon {
 namespace {
@@ -59,7 +60,13 @@ TEST_P(ExampleReport, IsConsistentWithoutTheDataFiles) {
   EXPECT_TRUE(check.differences.empty()) << listed(shown(check));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleReport, testing::ValuesIn(kExampleFiles));
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleReport, testing::ValuesIn(kExampleFiles),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           name = name.substr(0, name.find('.'));
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 // One edit planted in the report of moscow-brick-wall.txt, and the difference that must
 // name it: the quantity, what the report prints and what its inputs give.
@@ -128,7 +135,7 @@ TEST_P(PlantedEditTest, IsCaughtAtItsQuantity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MoscowReport, PlantedEditTest, testing::ValuesIn(kPlantedEdits),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(PlantedEdit, MaterialRowNotInTheDataFilesIsNamed) {
   const std::string report = exampleReport(kMoscow);
@@ -155,6 +162,56 @@ TEST(PlantedEdit, CityRowOfNoRecordIsNamed) {
 }
 
 // The brick typed as 0.125 m is printed .13: the ends .125 and .135 bound the results.
+// The layer table has a row for every layer. Layer 3 of the Moscow wall stands under the
+// caption of its group: with caption and row removed the table reads as two layers against
+// the three of the materials table; with the row alone removed the caption stands over the
+// table's bottom line, where the program never writes one.
+TEST(PlantedEdit, LayerRowRemovedFromTheLayerTableIsCaught) {
+  const std::string report = exampleReport(kMoscow);
+  const std::vector<std::string> lines = reportLinesOf(report);
+  const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with(cp("           │  3  "));
+  });
+  ASSERT_NE(row, lines.end());
+  const std::string caption = cp866ToUtf8(*(row - 1));
+  ASSERT_EQ(caption.rfind("           Кладка", 0), 0u) << caption;
+
+  std::vector<std::string> kept = lines;
+  kept.erase(kept.begin() + (row - lines.begin()) - 1, kept.begin() + (row - lines.begin()) + 1);
+  std::string withoutLayer3;
+  for (const std::string& line : kept) withoutLayer3 += line + "\r\n";
+  const auto differences = shown(checkReport(withoutLayer3, &shippedData()));
+  const auto found = std::find_if(differences.begin(), differences.end(),
+                                  [](const auto& d) { return d.quantity == "число слоев"; });
+  ASSERT_NE(found, differences.end()) << listed(differences);
+  EXPECT_EQ(found->printed, "2");
+  EXPECT_EQ(found->recomputed, "3");
+
+  try {
+    checkReport(withoutReportLine(report, "           │  3  "), &shippedData());
+    FAIL() << "the report was read with a caption over no row";
+  } catch (const NotAReport& failure) {
+    EXPECT_EQ(failure.lineNumber(), row - lines.begin());  // the caption, numbered from 1
+  }
+}
+
+// Irkutsk's wall is one layer, the insulation itself: its row of the layer table prints AD,
+// which the search of the report's own inputs puts at .28.
+TEST(PlantedEdit, EditedThicknessOfAnInsulationLayer1IsCaught) {
+  const std::string irkutsk = "irkutsk-office-aerated-concrete-wall.txt";
+  const std::string row = reportLineStarting(exampleReport(irkutsk), "           │  1  ");
+  ASSERT_NE(row.find(".28"), std::string::npos) << row;
+  const std::string edited =
+      withReportLine(exampleReport(irkutsk), "           │  1  ",
+                     row.substr(0, row.find(".28")) + ".30" + row.substr(row.find(".28") + 3));
+  const auto differences = shown(checkReport(edited, &shippedData()));
+  const auto found = std::find_if(differences.begin(), differences.end(),
+                                  [](const auto& d) { return d.quantity == "AD (слой 1)"; });
+  ASSERT_NE(found, differences.end()) << listed(differences);
+  EXPECT_EQ(found->printed, ".30");
+  EXPECT_EQ(found->recomputed, ".28");
+}
+
 TEST(TypedThickness, ThatThePrintRoundsIsNotFlagged) {
   const ProgramRun run = runOnAnswerText(withAnswerLine(exampleAnswers(kMoscow), 33, "0.125"));
   ASSERT_EQ(run.status, 0) << run.errors;

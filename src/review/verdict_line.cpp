@@ -1,8 +1,8 @@
 #include "review/verdict_line.h"
 
-#include "review/printed_number.h"
 #include "codepage/cp866.h"
 #include "norms/economic_table.h"
+#include "review/printed_number.h"
 
 namespace varmikon {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "review/difference.h"
 #include "report/recorded_report.h"
+#include "review/difference.h"
 
 namespace varmikon {
 

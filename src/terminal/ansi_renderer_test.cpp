@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "codepage/testing/case_name.h"
 #include "terminal/testing/ansi_screen.h"
 
 namespace varmikon {
@@ -117,37 +118,41 @@ TEST_P(RendererColourTest, CellColoursBecomeTheirSgrCodes) {
   EXPECT_EQ(renderer.frame(screen), std::string("\x1b[2;2H") + c.sgr + "A");
 }
 
-// The program's palette by name, and the terminal's codes for the same colours.
-INSTANTIATE_TEST_SUITE_P(
-    SixteenTextColours, RendererColourTest,
-    ::testing::Values(ColourCase{0, 0, "\x1b[30m"},    // black
-                      ColourCase{1, 0, "\x1b[34m"},    // blue
-                      ColourCase{2, 0, "\x1b[32m"},    // green
-                      ColourCase{3, 0, "\x1b[36m"},    // cyan
-                      ColourCase{4, 0, "\x1b[31m"},    // red
-                      ColourCase{5, 0, "\x1b[35m"},    // magenta
-                      ColourCase{6, 0, "\x1b[33m"},    // brown
-                      ColourCase{7, 0, ""},             // light grey, already the pen
-                      ColourCase{8, 0, "\x1b[90m"},    // dark grey
-                      ColourCase{9, 0, "\x1b[94m"},    // light blue
-                      ColourCase{10, 0, "\x1b[92m"},   // light green
-                      ColourCase{11, 0, "\x1b[96m"},   // light cyan
-                      ColourCase{12, 0, "\x1b[91m"},   // light red
-                      ColourCase{13, 0, "\x1b[95m"},   // light magenta
-                      ColourCase{14, 0, "\x1b[93m"},   // yellow
-                      ColourCase{15, 0, "\x1b[97m"})); // white
+std::string colourCaseName(const testing::TestParamInfo<ColourCase>& info) {
+  return caseName("Text", info.param.text, "On", info.param.background);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    EightBackgrounds, RendererColourTest,
-    ::testing::Values(ColourCase{7, 1, "\x1b[44m"},     // blue
-                      ColourCase{7, 2, "\x1b[42m"},     // green
-                      ColourCase{7, 3, "\x1b[46m"},     // cyan
-                      ColourCase{7, 4, "\x1b[41m"},     // red
-                      ColourCase{7, 5, "\x1b[45m"},     // magenta
-                      ColourCase{7, 6, "\x1b[43m"},     // brown
-                      ColourCase{7, 7, "\x1b[47m"},     // light grey
-                      ColourCase{15, 4, "\x1b[97;41m"}, // white on red
-                      ColourCase{0, 7, "\x1b[30;47m"})); // black on light grey
+// The program's palette by name, and the terminal's codes for the same colours.
+INSTANTIATE_TEST_SUITE_P(SixteenTextColours, RendererColourTest,
+                         ::testing::Values(ColourCase{0, 0, "\x1b[30m"},  // black
+                                           ColourCase{1, 0, "\x1b[34m"},  // blue
+                                           ColourCase{2, 0, "\x1b[32m"},  // green
+                                           ColourCase{3, 0, "\x1b[36m"},  // cyan
+                                           ColourCase{4, 0, "\x1b[31m"},  // red
+                                           ColourCase{5, 0, "\x1b[35m"},  // magenta
+                                           ColourCase{6, 0, "\x1b[33m"},  // brown
+                                           ColourCase{7, 0, ""},  // light grey, already the pen
+                                           ColourCase{8, 0, "\x1b[90m"},    // dark grey
+                                           ColourCase{9, 0, "\x1b[94m"},    // light blue
+                                           ColourCase{10, 0, "\x1b[92m"},   // light green
+                                           ColourCase{11, 0, "\x1b[96m"},   // light cyan
+                                           ColourCase{12, 0, "\x1b[91m"},   // light red
+                                           ColourCase{13, 0, "\x1b[95m"},   // light magenta
+                                           ColourCase{14, 0, "\x1b[93m"},   // yellow
+                                           ColourCase{15, 0, "\x1b[97m"}),  // white
+                         colourCaseName);
+
+INSTANTIATE_TEST_SUITE_P(EightBackgrounds, RendererColourTest,
+                         ::testing::Values(ColourCase{7, 1, "\x1b[44m"},      // blue
+                                           ColourCase{7, 2, "\x1b[42m"},      // green
+                                           ColourCase{7, 3, "\x1b[46m"},      // cyan
+                                           ColourCase{7, 4, "\x1b[41m"},      // red
+                                           ColourCase{7, 5, "\x1b[45m"},      // magenta
+                                           ColourCase{7, 6, "\x1b[43m"},      // brown
+                                           ColourCase{7, 7, "\x1b[47m"},      // light grey
+                                           ColourCase{15, 4, "\x1b[97;41m"},  // white on red
+                                           ColourCase{0, 7, "\x1b[30;47m"}),  // black on light grey
+                         colourCaseName);
 
 TEST_F(DrawnScreen, PenIsSetOnceForARunOfOneColour) {
   putAt(screen, 4, 1, "ABC", 14, 1);
@@ -173,26 +178,28 @@ TEST_P(RendererGlyphTest, CodePage866CellsAreSentInUtf8) {
   EXPECT_EQ(renderer.frame(screen), std::string("\x1b[3;3H") + GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BoxLettersAndControls, RendererGlyphTest,
-    ::testing::Values(GlyphCase{0xDA, "\xE2\x94\x8C"},   // ┌
-                      GlyphCase{0xC4, "\xE2\x94\x80"},   // ─
-                      GlyphCase{0xBF, "\xE2\x94\x90"},   // ┐
-                      GlyphCase{0xB3, "\xE2\x94\x82"},   // │
-                      GlyphCase{0xC0, "\xE2\x94\x94"},   // └
-                      GlyphCase{0xD9, "\xE2\x94\x98"},   // ┘
-                      GlyphCase{0xC9, "\xE2\x95\x94"},   // ╔
-                      GlyphCase{0xB0, "\xE2\x96\x91"},   // ░
-                      GlyphCase{0xDB, "\xE2\x96\x88"},   // █
-                      GlyphCase{0x80, "\xD0\x90"},       // А
-                      GlyphCase{0x9F, "\xD0\xAF"},       // Я
-                      GlyphCase{0xE0, "\xD1\x80"},       // р
-                      GlyphCase{0xF0, "\xD0\x81"},       // Ё
-                      GlyphCase{0xFC, "\xE2\x84\x96"},   // №
-                      GlyphCase{0xF8, "\xC2\xB0"},       // °
-                      GlyphCase{0x07, " "},              // a bell shows as a blank
-                      GlyphCase{0x1B, " "},              // so does an escape
-                      GlyphCase{0x0C, " "}));            // and a form feed
+INSTANTIATE_TEST_SUITE_P(BoxLettersAndControls, RendererGlyphTest,
+                         ::testing::Values(GlyphCase{0xDA, "\xE2\x94\x8C"},  // ┌
+                                           GlyphCase{0xC4, "\xE2\x94\x80"},  // ─
+                                           GlyphCase{0xBF, "\xE2\x94\x90"},  // ┐
+                                           GlyphCase{0xB3, "\xE2\x94\x82"},  // │
+                                           GlyphCase{0xC0, "\xE2\x94\x94"},  // └
+                                           GlyphCase{0xD9, "\xE2\x94\x98"},  // ┘
+                                           GlyphCase{0xC9, "\xE2\x95\x94"},  // ╔
+                                           GlyphCase{0xB0, "\xE2\x96\x91"},  // ░
+                                           GlyphCase{0xDB, "\xE2\x96\x88"},  // █
+                                           GlyphCase{0x80, "\xD0\x90"},      // А
+                                           GlyphCase{0x9F, "\xD0\xAF"},      // Я
+                                           GlyphCase{0xE0, "\xD1\x80"},      // р
+                                           GlyphCase{0xF0, "\xD0\x81"},      // Ё
+                                           GlyphCase{0xFC, "\xE2\x84\x96"},  // №
+                                           GlyphCase{0xF8, "\xC2\xB0"},      // °
+                                           GlyphCase{0x07, " "},  // a bell shows as a blank
+                                           GlyphCase{0x1B, " "},  // so does an escape
+                                           GlyphCase{0x0C, " "}),
+                         [](const auto& info) {
+                           return caseName("Byte", int{info.param.cp866});
+                         });  // and a form feed
 
 TEST(AnsiRendererTest, OtherEncodingsGoThroughTheCodec) {
   Screen screen;

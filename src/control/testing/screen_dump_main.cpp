@@ -32,12 +32,6 @@ class ScreenDump : public varmikon::Terminal {
   void printEnding(const std::string&, const std::string&) override {}
 
  private:
-  // GCC 12 sees an overlapping copy in std::string's insert, inlined here, where none can
-  // happen (GCC bug 105329); the warning is silenced for this function only.
-#pragma GCC diagnostic push
-#ifndef __clang__  // clang has no such warning
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
   static void print(const varmikon::Screen& screen) {
     std::string json = "{\"rows\": [";
     for (int row = 1; row <= varmikon::Screen::kRows; ++row) {
@@ -61,7 +55,6 @@ class ScreenDump : public varmikon::Terminal {
     json += "]}\n";
     std::fputs(json.c_str(), stdout);
   }
-#pragma GCC diagnostic pop
 
   bool dumped_ = false;
 };

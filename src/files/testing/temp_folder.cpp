@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace varmikon {
@@ -46,7 +47,9 @@ std::string crlfLines(const std::initializer_list<std::string>& lines) {
 }
 
 void copyShippedData(const std::string& folder) {
-  for (const char* name : {"BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"}) {
+  // The build names the data files once, blank-separated.
+  std::istringstream names(VARMIKON_DATA_FILE_NAMES);
+  for (std::string name; names >> name;) {
     std::filesystem::copy_file(std::string(VARMIKON_DATA_DIR) + "/" + name, folder + "/" + name,
                                std::filesystem::copy_options::overwrite_existing);
   }

@@ -56,7 +56,7 @@ TEST(TypedNumber, SignsAndExponentsOfEveryLength) {
                         Case{"25E-003", 0.025f}, Case{"0.25E-100", 0.0f}, Case{"1E-50", 0.0f},
                         Case{"1E38", 1e38f}}) {
     const TypedNumber real = parseTypedReal(c.typed);
-    EXPECT_EQ(real.outcome, TypedNumber::Outcome::Value) << c.typed << ": " << real.reason;
+    EXPECT_EQ(real.outcome, TypedNumber::Outcome::Value) << c.typed;
     EXPECT_EQ(real.real, c.value) << c.typed;
   }
   const TypedNumber whole = parseTypedWhole("+7");
@@ -69,7 +69,7 @@ TEST(TypedNumber, ExponentBeyondTheFloatsIsOutOfRange) {
   for (const char* typed : {"1E100", "1E39", "-2.5E120"}) {
     const TypedNumber real = parseTypedReal(typed);
     EXPECT_EQ(real.outcome, TypedNumber::Outcome::Invalid) << typed;
-    EXPECT_EQ(real.reason, failure_lines::numberOutOfRange()) << typed;
+    EXPECT_EQ(real.problem, NumberProblem::NumberOutOfRange) << typed;
   }
 }
 

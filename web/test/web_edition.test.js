@@ -40,6 +40,28 @@ function withAnswer(answers, at, answer) {
   return answers.map((line, index) => (index === at ? answer : line));
 }
 
+// The ended state: the last screen without its cursor, the status beside the grid, the
+// keyboard field closed.
+async function assertEnded(page, status) {
+  const ended = await page.evaluate(() => {
+    const screen = document.getElementById("screen");
+    const cursor = screen.querySelector(".cursor");
+    const state = document.getElementById("run-state");
+    const frame = document.getElementById("screen-frame").getBoundingClientRect();
+    const place = state.getBoundingClientRect();
+    return {
+      ended: screen.classList.contains("ended"),
+      cursorShown: cursor !== null &&
+        (getComputedStyle(cursor).animationName !== "none" || getComputedStyle(cursor).boxShadow !== "none"),
+      state: state.textContent,
+      besideGrid: place.top >= frame.bottom - 1 && place.top - frame.bottom < 60,
+      keyboardClosed: document.getElementById("keyboard").disabled,
+    };
+  });
+  assert.deepEqual(ended, { ended: true, cursorShown: false, state: `Расчёт окончен, код завершения ${status}`,
+                            besideGrid: true, keyboardClosed: true });
+}
+
 async function typedRun(answers) {
   const page = await openPage(browser, server.url);
   await typeAnswers(page, answers);
@@ -55,6 +77,7 @@ describe("examples typed key by key", () => {
       assert.equal(native.status, 0, native.errors);
       const { page, status } = await typedRun(answers);
       assert.equal(status, "0");
+      await assertEnded(page, 0);
       const out = await downloadOut(browser, page);
       assert.ok(out.length > 1000);
       assert.ok(out.equals(native.out), "OUT differs from the native program's");
@@ -202,6 +225,23 @@ describe("endings and refusals", () => {
     assert.notEqual(next, title);
     assert.doesNotMatch(next, /ls -l/);
     assert.equal(await page.$("#run-status"), null);
+    // The notice goes with that screen.
+    await typeAnswers(page, [""]);
+    await page.waitForFunction((before) => document.getElementById("screen").textContent !== before,
+                               {}, next);
+    assert.equal(await page.$eval("#notice", (element) => element.textContent), "");
+    await page.close();
+  });
+
+  test("Ctrl-C takes the notice of an earlier command away", async () => {
+    const page = await openPage(browser, server.url);
+    await typeAnswers(page, ["ls -l"]);
+    await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Control");
+    assert.equal(await runStatus(page), "1");
+    assert.equal(await page.$eval("#notice", (element) => element.textContent), "");
     await page.close();
   });
 
@@ -221,6 +261,7 @@ describe("endings and refusals", () => {
       assert.equal(await runStatus(page), "1");
       assert.equal(await page.$eval("#error-line", (element) => element.textContent),
                    "varmikon: работа прервана (Ctrl-C)");
+      await assertEnded(page, 1);
       // The banner and the student line stand in the report.
       const report = await page.$eval("#report", (element) => element.textContent);
       assert.match(report, /VARMIKON/);
@@ -242,6 +283,22 @@ describe("files", () => {
                                          (blocks) => blocks.map((block) => block.textContent).join(""));
     assert.equal(transcript, native.output);
     assert.ok((await downloadOut(browser, page)).equals(native.out));
+    await page.close();
+  });
+
+  test("an answer file with a pause line of a million characters gives the native OUT", async () => {
+    const answers = exampleAnswers(MOSCOW);
+    answers[0] = "x".repeat(1e6);
+    const native = nativeRun(answers);
+    const folder = tempFolder("long-line");
+    const file = path.join(folder, "answers.txt");
+    fs.writeFileSync(file, answers.map((line) => `${line}\n`).join(""));
+    const page = await openPage(browser, server.url);
+    await (await page.$("#answers-file")).uploadFile(file);
+    assert.equal(await runStatus(page), String(native.status));
+    assert.equal(native.status, 0, native.errors);
+    assert.ok((await downloadOut(browser, page)).equals(native.out));
+    fs.rmSync(folder, { recursive: true, force: true });
     await page.close();
   });
 
@@ -268,6 +325,96 @@ describe("files", () => {
     assert.ok(!out.includes(cp866("Москва")));
     assert.ok(out.equals(native.out));
     fs.rmSync(folder, { recursive: true, force: true });
+    await page.close();
+  });
+});
+
+describe("a phone and a screen reader", () => {
+  const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+  async function cursorInView(page) {
+    return page.evaluate(() => {
+      const frame = document.getElementById("screen-frame").getBoundingClientRect();
+      const cursor = document.querySelector("#screen .cursor").getBoundingClientRect();
+      return cursor.left >= frame.left && cursor.right <= frame.right;
+    });
+  }
+
+  test("at 390 px the grid keeps a readable size and scrolls sideways to the cursor", async () => {
+    const page = await openPage(browser, server.url, PHONE);
+    const layout = await page.evaluate(() => {
+      const frame = document.getElementById("screen-frame");
+      const keyboard = document.getElementById("keyboard").getBoundingClientRect();
+      return {
+        font: parseFloat(getComputedStyle(document.getElementById("screen")).fontSize),
+        scrolls: frame.scrollWidth > frame.clientWidth,
+        pageWidth: document.documentElement.scrollWidth,
+        keyboardWithin: keyboard.left >= 0 && keyboard.right <= 390 && keyboard.width >= 150,
+      };
+    });
+    assert.ok(layout.font >= 12, `font ${layout.font} px`);
+    assert.deepEqual({ ...layout, font: undefined },
+                     { font: undefined, scrolls: true, pageWidth: 390, keyboardWithin: true });
+    // The name line typed past what the phone shows: the frame follows the cursor.
+    const answers = exampleAnswers(MOSCOW);
+    const name = REGION_ANSWER - 4;
+    await typeAnswers(page, answers.slice(0, name));
+    await page.keyboard.type("Петров Петр Петрович, архитектурный факультет, 2 курс, гр. 21");
+    assert.ok(await cursorInView(page));
+    assert.ok(await page.$eval("#screen-frame", (frame) => frame.scrollLeft) > 0);
+    // Enter: the next line starts at column 1, and the frame goes back with it.
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("screen").textContent.includes("Hазвание задания"));
+    assert.ok(await cursorInView(page));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  function trimmedRows(text) {
+    const rows = text.split("\n").map((row) => row.replace(/ +$/, ""));
+    while (rows.length && rows[rows.length - 1] === "") rows.pop();
+    return rows.join("\n");
+  }
+
+  test("the live region holds the screen's text at every read", async () => {
+    const page = await openPage(browser, server.url);
+    const region = await page.$eval("#screen-text", (element) => ({
+      live: element.getAttribute("aria-live"), atomic: element.getAttribute("aria-atomic") }));
+    assert.deepEqual(region, { live: "polite", atomic: "true" });
+    const answers = exampleAnswers(MOSCOW);
+    let typed = 0;
+    for (const count of [0, 3, REGION_ANSWER - 4, REGION_ANSWER]) {
+      if (count > typed) {
+        const before = await screenText(page);
+        await typeAnswers(page, answers.slice(typed, count));
+        await page.waitForFunction((shown) => document.getElementById("screen").textContent !== shown, {}, before);
+        typed = count;
+      }
+      // Both read at once: the page changes them together.
+      const { live, shown } = await page.evaluate(() => ({
+        live: document.getElementById("screen-text").textContent,
+        shown: document.getElementById("screen").textContent }));
+      assert.ok(live.length > 0);
+      assert.equal(live, trimmedRows(shown), `after ${count} answers`);
+    }
+    await page.close();
+  });
+
+  test("every control is labelled in Russian, the browser's own file widgets unseen", async () => {
+    const page = await openPage(browser, server.url);
+    for (const id of ["keyboard", "interrupt", "new-run", "data-files", "answers-file"]) {
+      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+      assert.match(node?.name || "", /[А-Яа-яЁё]/, `#${id}: ${JSON.stringify(node)}`);
+    }
+    const widgets = await page.$$eval("input[type=file]", (inputs) => inputs.map((input) => {
+      const box = input.getBoundingClientRect();
+      return box.width <= 1 && box.height <= 1 && input.closest(".toolbar") !== null;
+    }));
+    assert.deepEqual(widgets, [true, true]);
+    // The keyboard field stands under the grid.
+    const [frame, keyboard] = await Promise.all(["#screen-frame", "#keyboard"].map((selector) =>
+      page.$eval(selector, (element) => element.getBoundingClientRect().toJSON())));
+    assert.ok(keyboard.top >= frame.bottom - 1 && keyboard.top - frame.bottom < 40);
     await page.close();
   });
 });

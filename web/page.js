@@ -134,6 +134,19 @@
     }
   }
 
+  // The transcript's screens go in parts of a hundred, each laid out only when scrolled to,
+  // so that the page's layout of a long replay's transcript does not grow with every frame.
+  const SCREENS_PER_PART = 100;
+
+  function transcriptPart(current) {
+    if (!current.part || current.part.childElementCount >= SCREENS_PER_PART) {
+      current.part = document.createElement("div");
+      current.part.className = "transcript-part";
+      current.transcriptBlocks.appendChild(current.part);
+    }
+    return current.part;
+  }
+
   // What the program calls on the page (Module.page).
   function pageFor(current) {
     return {
@@ -161,7 +174,7 @@
         const block = document.createElement("pre");
         block.className = "transcript-screen";
         block.textContent = text;
-        current.transcriptBlocks.appendChild(block);
+        transcriptPart(current).appendChild(block);
         drawLater(current);
       },
       ending(standardOutput, errorLine) {
@@ -189,7 +202,7 @@
     if (run) run.ended = true;
     const replay = replayLines !== null;
     const current = { keys: new KeyQueue({ drawAfterEnter: replay }), replay, ended: false,
-                      grid: null, screenText: null, frameAsked: false,
+                      grid: null, screenText: null, frameAsked: false, part: null,
                       transcriptBlocks: document.createDocumentFragment() };
     run = current;
     ending.replaceChildren();

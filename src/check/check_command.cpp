@@ -1,25 +1,30 @@
 #include "check/check_command.h"
 
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "check/check_options.h"
 #include "check/class_replay.h"
 #include "check/csv_writer.h"
+#include "check/data_source.h"
+#include "check/handed_in_file.h"
 #include "check/program_run.h"
-#include "check/reference_data.h"
+#include "check/refusal_note.h"
 #include "check/report_check.h"
 #include "check/report_reader.h"
+#include "check/shown_name.h"
+#include "check/stop_signals.h"
+#include "check/table_file.h"
 #include "check/verdict_line.h"
 #include "codepage/cp866.h"
-#include "files/data_location.h"
+#include "failure/failure_lines.h"
 #include "screens/program_version.h"
 
 namespace varmikon {
@@ -35,15 +40,19 @@ constexpr const char* kHelp = R"(Применение:
 группы через программу во временной папке и сравнивает отчет с ИМЯ.OUT или
 ИМЯ/OUT рядом с ним.
 
-  --data ПАПКА   файлы данных BASE1 ... BASE30 (иначе рабочая папка, иначе
-                 установленные вместе с программой)
+  --data ПАПКА   все файлы данных BASE1 ... BASE30 из этой папки (без него -
+                 рабочая папка, иначе установленные вместе с программой)
   --csv ФАЙЛ     таблица для журнала: строка на отчет, UTF-8
   -v             все расхождения, а не только первое
   --help         эта справка
   --version      версия
 
+Ссылки, каналы и устройства среди сданных файлов не читаются: каждый такой
+файл назван в своей строке и пропущен.
+
 Код выхода: 0 - все отчеты согласованы и полны, 1 - есть иные, 2 - файл не
-отчет программы или не читается, ошибка в командной строке.
+отчет программы, не читается или пропущен, ошибка в командной строке;
+130, 143, 129 - проверка прервана (Ctrl-C, SIGTERM, SIGHUP).
 )";
 
 // Output in the user's encoding; texts are code page 866 inside.
@@ -52,12 +61,24 @@ class Printer {
   Printer(const TerminalCodec& codec, std::ostream& out, std::ostream& err)
       : codec_(codec), out_(out), err_(err) {}
 
-  void line(const std::string& cp866) { out_ << codec_.messageToTerminal(cp866) << '\n'; }
-  void error(const std::string& cp866) {
-    err_ << codec_.messageToTerminal(cp("varmikon-check: ") + cp866) << '\n';
+  // One line for a file: a line end that a handed-in report carries inside a line of its
+  // own, which could put a line of its making on the screen, shows as '?'.
+  void line(std::string cp866) {
+    const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    std::replace_if(cp866.begin(), cp866.end(), lineEnd, '?');
+    out_ << codec_.messageToTerminal(cp866) << '\n';
   }
+  // An error line of the failure catalogue, whole.
+  void errorLine(const std::string& cp866) { err_ << codec_.messageToTerminal(cp866) << '\n'; }
+  void error(const std::string& cp866) { errorLine(cp("varmikon-check: ") + cp866); }
   // A file's name as given, for a line in code page 866.
   std::string name(const std::string& given) const { return codec_.fromTerminal(given); }
+  // A name as the table's file column holds it: in the user's encoding, and nothing in it
+  // that the screen could not show as it is.
+  std::string tableName(const std::string& given) const {
+    return codec_.messageToTerminal(codec_.fromTerminal(given));
+  }
+  bool showsSafely(const std::string& name) const { return showsAsItIs(codec_, name); }
   void text(const std::string& terminalText) { out_ << terminalText; }
 
  private:
@@ -66,12 +87,6 @@ class Printer {
   std::ostream& err_;
 };
 
-std::optional<std::string> wholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path)) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool holdsData(const std::string& folder) {
   return !folder.empty() &&
          std::filesystem::is_regular_file(std::filesystem::path(folder) / "BASE1");
@@ -79,16 +94,67 @@ bool holdsData(const std::string& folder) {
 
 // --data, else the working folder, whose files the installed ones stand in for where it has
 // none, as for the program; nothing when neither holds the data.
-std::optional<std::string> dataFolderFor(const CheckOptions& options, const CheckSetting& setting) {
-  if (options.dataFolder) return options.dataFolder;
-  if (holdsData(".") || holdsData(setting.installedData)) return std::string(".");
+std::optional<DataSource> dataSourceFor(const CheckOptions& options, const CheckSetting& setting,
+                                        const Printer& printer) {
+  if (options.dataFolder) {
+    return DataSource{*options.dataFolder, printer.name(*options.dataFolder), true, ""};
+  }
+  if (holdsData(".") || holdsData(setting.installedData)) {
+    return DataSource{".", ".", false, setting.installedData};
+  }
   return std::nullopt;
 }
 
-// The copy of a data file that the program would read for a run from `folder`.
-std::string dataFilePath(const std::string& folder, const CheckSetting& setting,
-                         const std::string& name) {
-  return locateDataFile(folder, setting.installedData, name).path;
+// The status for a stop by a signal, with its line; the temporary folders are gone by the
+// time the caller returns it.
+int stoppedBy(int signal, Printer& printer) {
+  switch (signal) {
+    case SIGINT:
+      printer.errorLine(failure_lines::checkInterrupted());
+      break;
+    case SIGHUP:
+      printer.errorLine(failure_lines::checkTerminalClosed());
+      break;
+    default:
+      printer.errorLine(failure_lines::checkTerminated());
+      break;
+  }
+  return 128 + signal;
+}
+
+// The table file of --csv, when one is asked for and may be written; false when it is
+// refused, with its line.
+bool openTable(const CheckOptions& options, Printer& printer, std::optional<TableFile>& table) {
+  if (!options.csvFile) return true;
+  table.emplace(*options.csvFile);
+  if (!table->refusal()) return true;
+  printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
+                                                     *table->refusal(), table->systemReason()));
+  return false;
+}
+
+// A table that would go over one of the files checked: refused, with its line.
+bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>& table,
+                    const std::vector<FileIdentity>& files, Printer& printer) {
+  if (!table || !table->isAmong(files)) return false;
+  printer.errorLine(failure_lines::checkTableRefused(
+      printer.name(*options.csvFile), failure_lines::TableRefusal::OneOfTheFiles));
+  return true;
+}
+
+int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
+               const std::vector<std::vector<std::string>>& rows, Printer& printer, int status) {
+  // A stop that came after the last file still stops the check before it writes.
+  if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+  if (!table) return status;
+  std::string text = csvLine(csvHeader());
+  for (const auto& row : rows) text += csvLine(row);
+  if (const auto failure = table->write(text)) {
+    printer.errorLine(
+        failure_lines::checkTableNotWritten(printer.name(*options.csvFile), *failure));
+    return kUnreadable;
+  }
+  return status;
 }
 
 // One report of the command line: checked, or why it could not be.
@@ -96,21 +162,37 @@ struct CheckedReport {
   std::string file;
   std::optional<ReportCheck> check;
   std::string failure;  // code page 866, when there is no check
+  std::optional<FileIdentity> identity;
 };
 
-CheckedReport checkFile(const std::string& file, const ReferenceData* data) {
-  const auto bytes = wholeFile(file);
-  if (!bytes) return {file, std::nullopt, cp("не читается")};
+CheckedReport checkFile(const std::string& file, const ReferenceData* data,
+                        const Printer& printer) {
+  const NamedReport named = namedReport(file);
+  OpenedFile opened = openNamedReport(named);
+  CheckedReport checked{file, std::nullopt, "", std::nullopt};
+  if (opened.refusal == Refusal::None) checked.identity = opened.identity;
+  if (opened.refusal == Refusal::None && !printer.showsSafely(named.handedInPart())) {
+    opened.refusal = Refusal::Unshowable;
+  }
+  if (opened.refusal != Refusal::None) {
+    checked.failure = refusalNote(opened.refusal);
+    return checked;
+  }
+  const auto bytes = readWhole(opened.descriptor.get());
+  if (!bytes) {
+    checked.failure = refusalNote(Refusal::Unreadable);
+    return checked;
+  }
   try {
-    return {file, checkReport(*bytes, data), ""};
+    checked.check = checkReport(*bytes, data);
   } catch (const NotAReport& failure) {
-    return {
-        file, std::nullopt,
-        cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")"};
+    checked.failure =
+        cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")";
   } catch (const std::runtime_error& failure) {
     // The recomputation found no scratch folder or report file of its own.
-    return {file, std::nullopt, cp("не проверен: ") + failure.what()};
+    checked.failure = cp("не проверен: ") + failure.what();
   }
+  return checked;
 }
 
 // Reports handed in under the same student line: at most one of them is that student's.
@@ -136,37 +218,36 @@ void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& 
   }
 }
 
-bool writeCsv(const std::string& path, const std::vector<std::vector<std::string>>& rows) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << csvLine(csvHeader());
-  for (const auto& row : rows) out << csvLine(row);
-  out.close();
-  return static_cast<bool>(out);
-}
-
 int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
+  std::optional<TableFile> table;
+  if (!openTable(options, printer, table)) return kUnreadable;
   std::optional<ReferenceData> data;
-  if (const auto folder = dataFolderFor(options, setting)) {
-    try {
-      data = readReferenceData(*folder);
-    } catch (const std::exception& failure) {
-      printer.error(failure.what());
+  if (const auto source = dataSourceFor(options, setting, printer)) {
+    auto loaded = loadData(*source);
+    if (loaded.index() == 1) {
+      printer.errorLine(std::get<1>(loaded));
       return kUnreadable;
     }
+    data = std::get<0>(std::move(loaded));
   } else {
-    printer.error(cp("файлы BASE1-BASE3 не найдены: строки данных не сверяются"));
+    printer.errorLine(failure_lines::checkNoDataForRows());
   }
   std::vector<CheckedReport> reports;
+  std::vector<FileIdentity> identities;
   for (const std::string& file : options.reports) {
-    reports.push_back(checkFile(file, data ? &*data : nullptr));
+    if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+    reports.push_back(checkFile(file, data ? &*data : nullptr, printer));
+    if (reports.back().identity) identities.push_back(*reports.back().identity);
   }
+  if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+  if (refusedAsOneOf(options, table, identities, printer)) return kUnreadable;
   markSharedStudentLines(reports, printer);
   int status = kAllConsistent;
   std::vector<std::vector<std::string>> rows;
   for (const CheckedReport& entry : reports) {
     if (!entry.check) {
       printer.line(printer.name(entry.file) + ": " + entry.failure);
-      rows.push_back(csvRow(entry.file, RecordedReport{}, 0, entry.failure));
+      rows.push_back(csvRow(printer.tableName(entry.file), RecordedReport{}, 0, entry.failure));
       status = kUnreadable;
       continue;
     }
@@ -176,14 +257,10 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
     if (!check.differences.empty() || !check.report.complete()) {
       status = std::max(status, kSomeInconsistent);
     }
-    rows.push_back(csvRow(entry.file, check.report, check.insulationLayer,
+    rows.push_back(csvRow(printer.tableName(entry.file), check.report, check.insulationLayer,
                           reportVerdict(check.report, check.differences, true)));
   }
-  if (options.csvFile && !writeCsv(*options.csvFile, rows)) {
-    printer.error(printer.name(*options.csvFile) + cp(": таблица не записана"));
-    return kUnreadable;
-  }
-  return status;
+  return writeTable(options, table, rows, printer, status);
 }
 
 // The first line of what a run wrote on its standard error stream (UTF-8, as its locale
@@ -192,6 +269,11 @@ std::string firstErrorLine(const std::string& errors) {
   return trimmed(utf8ToCp866(errors.substr(0, errors.find('\n'))));
 }
 
+// The report handed in beside an answer file, read; nothing when there is none.
+struct HandedIn {
+  std::optional<std::string> bytes;  // nothing when it could not be read
+};
+
 // One answer file replayed: its verdict, against the report handed in beside it, and what
 // it makes of the exit status.
 struct ReplayOutcome {
@@ -199,18 +281,17 @@ struct ReplayOutcome {
   int status = kAllConsistent;
 };
 
-ReplayOutcome replayOutcome(const AnswerFile& answers, const ProgramRun& run,
+ReplayOutcome replayOutcome(const std::optional<HandedIn>& handedIn, const ProgramRun& run,
                             const ReportCheck* replayed) {
   const std::string ending =
       run.status == 0 ? "" : cp("; прогон окончен с ошибкой: ") + firstErrorLine(run.errors);
-  if (!answers.handedInReport) {
+  if (!handedIn) {
     std::string results = replayed ? keyResults(replayed->report, replayed->insulationLayer) : "";
     if (results.empty()) results = cp("результатов нет");
     return {cp("отчета рядом нет; ") + results + ending, kSomeInconsistent};
   }
-  const auto handedIn = wholeFile(*answers.handedInReport);
-  if (!handedIn) return {cp("отчет рядом не читается"), kUnreadable};
-  const auto difference = firstDifferingLine(*handedIn, run.report);
+  if (!handedIn->bytes) return {cp("отчет рядом не читается"), kUnreadable};
+  const auto difference = firstDifferingLine(*handedIn->bytes, run.report);
   if (!difference) return {cp("совпадает"), kAllConsistent};
   return {cp("не совпадает: строка ") + std::to_string(difference->lineNumber) +
               cp(": в отчете \"") + trimmed(difference->handedIn) + cp("\", при повторе \"") +
@@ -218,55 +299,100 @@ ReplayOutcome replayOutcome(const AnswerFile& answers, const ProgramRun& run,
           kSomeInconsistent};
 }
 
-int replayClass(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
-  const auto folder = dataFolderFor(options, setting);
-  if (!folder) {
-    printer.error(cp("файлы данных не найдены: укажите --data"));
-    return kUnreadable;
-  }
-  std::vector<std::string> dataFiles;
-  for (const char* name : kDataFileNames) {
-    dataFiles.push_back(dataFilePath(*folder, setting, name));
-    if (!std::filesystem::is_regular_file(dataFiles.back())) {
-      printer.error(printer.name(*folder) + cp(": нет файла данных ") + name);
-      return kUnreadable;
-    }
-  }
-  std::vector<AnswerFile> files;
+// The report that a run wrote or a student handed in, read back; nothing when it is none.
+std::optional<ReportCheck> readBack(const std::string& bytes) {
   try {
-    files = answerFilesIn(*options.answersFolder);
+    return checkReport(bytes, nullptr);
   } catch (const std::exception&) {
-    printer.error(printer.name(*options.answersFolder) + cp(": папка не читается"));
+    // A run that ended before its banner leaves no report to read, nor does a file that is
+    // not one.
+    return std::nullopt;
+  }
+}
+
+// The report beside an answer file: a line for each one refused, and the one read, if any.
+std::optional<HandedIn> handedInBeside(const ClassFolder& folder, const std::string& answerName,
+                                       Printer& printer, int& status) {
+  std::optional<HandedIn> handedIn;
+  for (ReportBeside& beside : folder.reportsBeside(answerName)) {
+    if (beside.file.refusal != Refusal::None) {
+      printer.line(printer.name(beside.name) + ": " + refusalNote(beside.file.refusal));
+      status = kUnreadable;
+      continue;
+    }
+    handedIn = HandedIn{readWhole(beside.file.descriptor.get())};
+  }
+  return handedIn;
+}
+
+int replayClass(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
+  std::optional<TableFile> table;
+  if (!openTable(options, printer, table)) return kUnreadable;
+  const auto source = dataSourceFor(options, setting, printer);
+  if (!source) {
+    printer.errorLine(failure_lines::checkNoDataForReplay());
     return kUnreadable;
   }
+  auto located = locateData(*source, kDataFileNames);
+  if (located.index() == 1) {
+    printer.errorLine(std::get<1>(located));
+    return kUnreadable;
+  }
+  const std::vector<std::string> dataFiles = std::get<0>(std::move(located));
+  const std::string shownFolder = printer.name(*options.answersFolder);
+  std::optional<ClassFolder> folder;
+  try {
+    folder.emplace(*options.answersFolder);
+  } catch (const std::system_error& failure) {
+    printer.errorLine(
+        failure_lines::checkClassFolderUnreadable(shownFolder, failure.code().message()));
+    return kUnreadable;
+  }
+  if (refusedAsOneOf(options, table, folder->identities(), printer)) return kUnreadable;
   int status = kAllConsistent;
+  int replays = 0;
   std::vector<std::vector<std::string>> rows;
-  for (const AnswerFile& answers : files) {
+  for (const std::string& name : folder->answerNames()) {
+    if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+    OpenedFile answers = folder->openAnswers(name);
+    if (answers.refusal == Refusal::None && !printer.showsSafely(name)) {
+      answers.refusal = Refusal::Unshowable;
+    }
+    if (answers.refusal != Refusal::None) {
+      const std::string note = refusalNote(answers.refusal);
+      printer.line(printer.name(name) + ": " + note);
+      rows.push_back(csvRow(printer.tableName(name), RecordedReport{}, 0, note));
+      status = kUnreadable;
+      continue;
+    }
+    const std::optional<HandedIn> handedIn = handedInBeside(*folder, name, printer, status);
     ProgramRun run;
     try {
-      run = runOnAnswers(setting.program, dataFiles, answers.path);
+      run = runOnAnswers(setting.program, dataFiles, answers.descriptor.get());
     } catch (const std::exception& failure) {
-      printer.error(printer.name(failure.what()));
+      printer.errorLine(failure_lines::checkReplayNotStarted(printer.name(failure.what())));
       return kUnreadable;
     }
-    std::optional<ReportCheck> replayed;
-    try {
-      replayed = checkReport(run.report, nullptr);
-    } catch (const NotAReport&) {
-      // A run that ended before its banner leaves no report to read.
-    }
-    const ReplayOutcome outcome = replayOutcome(answers, run, replayed ? &*replayed : nullptr);
+    if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+    ++replays;
+    const std::optional<ReportCheck> replayed = readBack(run.report);
+    const ReplayOutcome outcome = replayOutcome(handedIn, run, replayed ? &*replayed : nullptr);
     const std::string student = replayed ? studentOf(replayed->report) : cp("(нет отчета)");
-    printer.line(printer.name(answers.name) + ": " + student + " - " + outcome.verdict);
+    printer.line(printer.name(name) + ": " + student + " - " + outcome.verdict);
     status = std::max(status, outcome.status);
-    rows.push_back(csvRow(answers.name, replayed ? replayed->report : RecordedReport{},
-                          replayed ? replayed->insulationLayer : 0, outcome.verdict));
+    if (!table) continue;
+    // The table holds what was handed in, with the replay's verdict; the replay's own
+    // results only where nothing was.
+    const std::optional<ReportCheck> shown =
+        !handedIn ? replayed : handedIn->bytes ? readBack(*handedIn->bytes) : std::nullopt;
+    rows.push_back(csvRow(name, shown ? shown->report : RecordedReport{},
+                          shown ? shown->insulationLayer : 0, outcome.verdict));
   }
-  if (options.csvFile && !writeCsv(*options.csvFile, rows)) {
-    printer.error(printer.name(*options.csvFile) + cp(": таблица не записана"));
-    return kUnreadable;
+  if (replays == 0) {
+    printer.errorLine(failure_lines::checkNothingToReplay(shownFolder));
+    status = kUnreadable;
   }
-  return status;
+  return writeTable(options, table, rows, printer, status);
 }
 
 }  // namespace
@@ -289,6 +415,7 @@ int runCheckCommand(std::span<const std::string> arguments, const CheckSetting& 
     printer.text("varmikon-check " + std::string(kProgramVersion) + "\n");
     return kAllConsistent;
   }
+  const StopSignals stopSignals;
   return options.answersFolder ? replayClass(options, setting, printer)
                                : checkReports(options, setting, printer);
 }

@@ -4,6 +4,7 @@
 #include "check/check_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "check/testing/example_reports.h"
+#include "codepage/cp866.h"
 #include "files/testing/temp_folder.h"
 
 namespace varmikon {
@@ -214,6 +216,261 @@ TEST(ClassReplay, CommandsAtThePausesNeverRun) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
             1);
+}
+
+// Students' files that lead out of what they handed in, and files no report can be. Each
+// is named in its line and skipped; nothing of what lies behind a link is shown.
+struct HandedInTraps {
+  TempFolder folder;
+  TempFolder elsewhere;  // a private report and a private folder outside the class
+  HandedInTraps() {
+    elsewhere.write("private.OUT", exampleReport("novosibirsk-cottage-attic.txt"));
+    std::filesystem::create_directory(elsewhere.file("d"));
+    elsewhere.write("d/OUT", exampleReport("novosibirsk-cottage-attic.txt"));
+  }
+  void linkFile(const std::string& target, const std::string& name) const {
+    std::filesystem::create_symlink(target, folder.file(name));
+  }
+  void linkFolder(const std::string& name) const {
+    std::filesystem::create_directory_symlink(elsewhere.file("d"), folder.file(name));
+  }
+};
+
+// Nothing behind the links may be on the screen or in the table: the private report's
+// student, /etc/passwd's first field.
+void expectNothingFromOutside(const std::string& text) {
+  EXPECT_EQ(text.find("Сидорова"), std::string::npos) << text;
+  EXPECT_EQ(text.find("root"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+}
+
+std::string joinedLines(const CommandResult& result) {
+  std::string text;
+  for (const std::string& line : result.lines) text += line + "\n";
+  return text;
+}
+
+const std::string kLinkSkipped =
+    ": пропущен: символическая ссылка, а по ссылкам сданные файлы не читаются";
+const std::string kFolderLinkSkipped =
+    ": пропущен: папка - символическая ссылка, а по ссылкам сданные файлы не читаются";
+const std::string kNotRegularSkipped = ": пропущен: не обычный файл (папка, канал или устройство)";
+
+TEST(CheckCommand, LinksFifosAndDevicesAmongTheReportsAreNamedAndSkipped) {
+  const HandedInTraps traps;
+  const TempFolder& folder = traps.folder;
+  folder.write("moscow.OUT", exampleReport("moscow-brick-wall.txt"));
+  std::filesystem::create_directory(folder.file("kim"));
+  folder.write("kim/OUT", exampleReport("irkutsk-office-aerated-concrete-wall.txt"));
+  traps.linkFile(traps.elsewhere.file("private.OUT"), "ivanov.OUT");
+  traps.linkFile("/etc/passwd", "passwd.OUT");
+  traps.linkFolder("petrov");
+  ASSERT_EQ(::mkfifo(folder.file("fifo.OUT").c_str(), 0600), 0);
+  const CommandResult result =
+      runCheck({"--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv"),
+                folder.file("moscow.OUT"), folder.file("kim/OUT"), folder.file("ivanov.OUT"),
+                folder.file("passwd.OUT"), folder.file("petrov/OUT"), folder.file("fifo.OUT"),
+                "/dev/zero"});
+  EXPECT_EQ(result.status, 2);
+  const std::vector<std::string> expected = {
+      folder.file("moscow.OUT") + ": Петров П.П., АФ, 2 курс, гр. 21 - согласован",
+      folder.file("kim/OUT") + ": Ким Д.С., СФ, 2 курс, гр. 23 - согласован",
+      folder.file("ivanov.OUT") + kLinkSkipped,
+      folder.file("passwd.OUT") + kLinkSkipped,
+      folder.file("petrov/OUT") + kFolderLinkSkipped,
+      folder.file("fifo.OUT") + kNotRegularSkipped,
+      "/dev/zero" + kNotRegularSkipped,
+  };
+  EXPECT_EQ(result.lines, expected);
+  expectNothingFromOutside(joinedLines(result) + folder.read("group.csv"));
+}
+
+// A name that would move the cursor or clear the screen is not shown as it is.
+TEST(CheckCommand, ReportWithAControlCharacterInItsNameIsSkippedAndShownWithoutIt) {
+  const TempFolder folder;
+  folder.write("a\x1b[2J.OUT", exampleReport("moscow-brick-wall.txt"));
+  const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, folder.file("a\x1b[2J.OUT")});
+  EXPECT_EQ(result.status, 2);
+  ASSERT_EQ(result.lines.size(), 1u);
+  EXPECT_EQ(result.lines[0],
+            folder.file("a?[2J.OUT") +
+                ": пропущен: в имени управляющие символы или знаки не в кодировке терминала");
+}
+
+// A carriage return inside the student line would let the report write over its own
+// verdict on the screen.
+TEST(CheckCommand, LineEndsInsideAReportsLineStayOnItsOwnLine) {
+  const TempFolder folder;
+  const std::string& report = exampleReport("moscow-brick-wall.txt");
+  std::string forged = reportLineStarting(report, "          Петров П.П.");
+  // As many characters as the name it stands for, so the line keeps its width.
+  forged.replace(forged.find("Петров П.П."), std::string("Петров П.П.").size(), "Петров\rОК: ");
+  folder.write("forged.OUT", withReportLine(report, "          Петров П.П.", forged));
+  const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, folder.file("forged.OUT")});
+  ASSERT_EQ(result.lines.size(), 1u);
+  EXPECT_EQ(result.lines[0].find('\r'), std::string::npos);
+  EXPECT_EQ(result.lines[0].rfind(folder.file("forged.OUT") + ": Петров?ОК: ", 0), 0u)
+      << result.lines[0];
+}
+
+TEST(ClassReplay, LinksFifosAndOddNamesInTheClassFolderAreSkippedEachWithItsLine) {
+  const HandedInTraps traps;
+  const TempFolder& folder = traps.folder;
+  folder.write("moscow.txt", exampleAnswers("moscow-brick-wall.txt"));
+  folder.write("moscow.OUT", exampleReport("moscow-brick-wall.txt"));
+  folder.write("ivanov.txt", exampleAnswers("kiev-school-basement-floor.txt"));
+  traps.linkFile(traps.elsewhere.file("private.OUT"), "ivanov.OUT");
+  folder.write("petrov.txt", exampleAnswers("irkutsk-office-aerated-concrete-wall.txt"));
+  traps.linkFolder("petrov");
+  traps.linkFile("/etc/passwd", "shadow.txt");
+  traps.linkFile("/dev/zero", "zero.txt");
+  ASSERT_EQ(::mkfifo(folder.file("fifo.txt").c_str(), 0600), 0);
+  folder.write("esc\x1b[2J.txt", exampleAnswers("moscow-brick-wall.txt"));
+  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR,
+                                         "--csv", folder.file("group.csv")});
+  EXPECT_EQ(result.status, 2);
+  const std::vector<std::string> expected = {
+      "esc?[2J.txt: пропущен: в имени управляющие символы или знаки не в кодировке терминала",
+      "fifo.txt" + kNotRegularSkipped,
+      "ivanov.OUT" + kLinkSkipped,
+      "ivanov.txt: Кузьменко О.Н., СФ, 3 курс, гр. 34 - отчета рядом нет; "
+      "AD .10, RTR 2.299, RK 2.467, GSOT 3571, Rэк 1.900, ADU .10",
+      "moscow.txt: Петров П.П., АФ, 2 курс, гр. 21 - совпадает",
+      "petrov" + kFolderLinkSkipped,
+      "petrov.txt: Ким Д.С., СФ, 2 курс, гр. 23 - отчета рядом нет; "
+      "AD .28, RTR 1.405, RK 1.433, GSOT 6455, Rэк 1.800, ADU .36",
+      "shadow.txt" + kLinkSkipped,
+      "zero.txt" + kLinkSkipped,
+  };
+  EXPECT_EQ(result.lines, expected);
+  expectNothingFromOutside(joinedLines(result) + folder.read("group.csv"));
+}
+
+// A class folder in which nothing can be replayed is no class checked.
+TEST(ClassReplay, FolderWithNothingToReplayGivesStatus2AndALine) {
+  const std::vector<std::pair<const char*, void (*)(const TempFolder&)>> folders = {
+      {"empty", [](const TempFolder&) {}},
+      {"notes only", [](const TempFolder& f) { f.write("notes.md", "-"); }},
+      {"a FIFO only",
+       [](const TempFolder& f) { ASSERT_EQ(::mkfifo(f.file("a.txt").c_str(), 0600), 0); }},
+      {"a link to /dev/zero only",
+       [](const TempFolder& f) { std::filesystem::create_symlink("/dev/zero", f.file("a.txt")); }},
+  };
+  for (const auto& [what, make] : folders) {
+    const TempFolder folder;
+    make(folder);
+    const CommandResult result =
+        runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
+    EXPECT_EQ(result.status, 2) << what;
+    EXPECT_EQ(result.errors, "varmikon-check: в папке " + folder.path() +
+                                 " нет ни одного файла ответов ИМЯ.txt, который можно прогнать\n")
+        << what;
+  }
+}
+
+// --csv with the table's name forgotten takes the first report for it: the report stays
+// as it was, and nothing is checked.
+TEST(CheckCommand, TableIsNeverWrittenOverAReportOrAFileOfAnotherKind) {
+  const TempFolder folder;
+  const TempFolder elsewhere;
+  const std::string moscow = exampleReport("moscow-brick-wall.txt");
+  folder.write("moscow.OUT", moscow);
+  folder.write("empty.OUT", "");  // a run that ended at the title screens
+  folder.write("notes.txt", "заметки");
+  std::filesystem::create_symlink(elsewhere.file("target.csv"), folder.file("link.csv"));
+  std::filesystem::create_hard_link(folder.file("empty.OUT"), folder.file("hard.csv"));
+  const std::string notATable = " не записана: файл уже есть и это не таблица varmikon-check; "
+                                "укажите другое имя или удалите его\n";
+  const std::string oneOfThem =
+      " не записана: это один из проверяемых файлов; укажите имя файла таблицы\n";
+  const struct {
+    std::string table;
+    std::string report;
+    std::string why;
+  } cases[] = {
+      {"moscow.OUT", "moscow.OUT", notATable},
+      {"notes.txt", "moscow.OUT", notATable},
+      {"empty.OUT", "empty.OUT", oneOfThem},
+      {"hard.csv", "empty.OUT", oneOfThem},
+      {"link.csv", "moscow.OUT",
+       " не записана: это символическая ссылка, а таблица по ссылке не пишется\n"},
+  };
+  for (const auto& each : cases) {
+    const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, "--csv",
+                                           folder.file(each.table), folder.file(each.report)});
+    EXPECT_EQ(result.status, 2) << each.table;
+    EXPECT_TRUE(result.lines.empty()) << each.table;
+    EXPECT_EQ(result.errors, "varmikon-check: таблица " + folder.file(each.table) + each.why);
+  }
+  EXPECT_EQ(folder.read("moscow.OUT"), moscow);
+  EXPECT_EQ(folder.read("empty.OUT"), "");
+  EXPECT_EQ(folder.read("notes.txt"), "заметки");
+  EXPECT_FALSE(elsewhere.exists("target.csv"));
+}
+
+TEST(CheckCommand, TableOfAnEarlierCheckIsWrittenAnew) {
+  const TempFolder folder;
+  folder.write("moscow.OUT", exampleReport("moscow-brick-wall.txt"));
+  const std::vector<std::string> arguments = {"--data", VARMIKON_DATA_DIR, "--csv",
+                                              folder.file("group.csv"), folder.file("moscow.OUT")};
+  ASSERT_EQ(runCheck(arguments).status, 0);
+  const std::string first = folder.read("group.csv");
+  folder.write("group.csv", first + first);
+  EXPECT_EQ(runCheck(arguments).status, 0);
+  EXPECT_EQ(folder.read("group.csv"), first);
+}
+
+// The table of a replay holds what the student handed in; the verdict is the replay's.
+TEST(ClassReplay, TableGivesTheHandedInReportsValuesWithTheReplaysVerdict) {
+  const TempFolder folder;
+  folder.write("moscow.txt", exampleAnswers("moscow-brick-wall.txt"));
+  std::string edited = exampleReport("moscow-brick-wall.txt");
+  const size_t adu = edited.find("ADU=  .06");
+  ASSERT_NE(adu, std::string::npos);
+  edited.replace(adu, 9, "ADU=  .08");
+  folder.write("moscow.OUT", edited);
+  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR,
+                                         "--csv", folder.file("group.csv")});
+  EXPECT_EQ(result.status, 1);
+  const std::string table = folder.read("group.csv");
+  const std::string row = table.substr(table.find("\r\n") + 2);
+  EXPECT_EQ(row.rfind("moscow.txt,", 0), 0u) << row;
+  EXPECT_NE(row.find(",1.600,.08,\"не совпадает: строка "), std::string::npos) << row;
+
+  // The forgotten table name again: the handed-in report is no table.
+  const CommandResult refused = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR,
+                                          "--csv", folder.file("moscow.OUT")});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(refused.lines.empty());
+  EXPECT_EQ(folder.read("moscow.OUT"), edited);
+}
+
+// --data DIR: every file from DIR, and every error names DIR.
+TEST(CheckCommand, DataFolderErrorsNameTheFolder) {
+  const TempFolder folder;
+  const TempFolder data;
+  folder.write("moscow.OUT", exampleReport("moscow-brick-wall.txt"));
+  folder.write("moscow.txt", exampleAnswers("moscow-brick-wall.txt"));
+  for (const char* name : {"BASE1", "BASE2", "BASE10"}) {
+    data.write(name, readWholeFile(std::string(VARMIKON_DATA_DIR) + "/" + name));
+  }
+  const std::string missing =
+      "varmikon-check: в папке данных " + data.path() + " нет файла данных BASE3\n";
+  const CommandResult check = runCheck({"--data", data.path(), folder.file("moscow.OUT")});
+  EXPECT_EQ(check.status, 2);
+  EXPECT_EQ(check.errors, missing);
+  const CommandResult replay = runCheck({"--data", data.path(), "--answers", folder.path()});
+  EXPECT_EQ(replay.status, 2);
+  EXPECT_EQ(replay.errors, missing);
+
+  data.write("BASE3", "\r\n");
+  const CommandResult shortFile = runCheck({"--data", data.path(), folder.file("moscow.OUT")});
+  EXPECT_EQ(shortFile.status, 2);
+  EXPECT_EQ(shortFile.errors.rfind("varmikon-check: папка данных " + data.path() +
+                                       ": файл данных BASE3 ",
+                                   0),
+            0u)
+      << shortFile.errors;
 }
 
 }  // namespace

@@ -1,29 +1,82 @@
 #include "check/class_replay.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <system_error>
 
 #include "check/report_reader.h"
 
 namespace varmikon {
+namespace {
 
-std::vector<AnswerFile> answerFilesIn(const std::string& folder) {
-  namespace fs = std::filesystem;
-  std::vector<AnswerFile> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const fs::path& path = entry.path();
-    if (path.extension() != ".txt" || !entry.is_regular_file()) continue;
-    AnswerFile file{path.filename().string(), path.string(), std::nullopt};
-    const fs::path stem = path.parent_path() / path.stem();
-    for (const fs::path& report : {fs::path(stem.string() + ".OUT"), stem / "OUT"}) {
-      if (!file.handedInReport && fs::is_regular_file(report))
-        file.handedInReport = report.string();
-    }
-    files.push_back(std::move(file));
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string stemOf(const std::string& answerName) {
+  return answerName.substr(0, answerName.size() - 4);
+}
+
+// The names in an open folder; the descriptor stays the caller's.
+std::vector<std::string> namesIn(int folder) {
+  const int listing = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  DIR* directory = listing < 0 ? nullptr : ::fdopendir(listing);
+  if (directory == nullptr) throw std::system_error(errno, std::generic_category());
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(directory)) names.emplace_back(entry->d_name);
+  ::closedir(directory);
+  return names;
+}
+
+}  // namespace
+
+ClassFolder::ClassFolder(const std::string& path)
+    : folder_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (!folder_.isOpen()) throw std::system_error(errno, std::generic_category());
+  for (std::string& name : namesIn(folder_.get())) {
+    if (endsWith(name, ".txt")) names_.push_back(std::move(name));
   }
-  std::sort(files.begin(), files.end(),
-            [](const AnswerFile& a, const AnswerFile& b) { return a.name < b.name; });
-  return files;
+  std::sort(names_.begin(), names_.end());
+}
+
+OpenedFile ClassFolder::openAnswers(const std::string& answerName) const {
+  return openHandedIn(folder_.get(), answerName);
+}
+
+std::vector<ReportBeside> ClassFolder::reportsBeside(const std::string& answerName) const {
+  const std::string stem = stemOf(answerName);
+  std::vector<ReportBeside> found;
+  ReportBeside flat{stem + ".OUT", openHandedIn(folder_.get(), stem + ".OUT")};
+  if (flat.file.refusal != Refusal::Missing) {
+    const bool accepted = flat.file.refusal == Refusal::None;
+    found.push_back(std::move(flat));
+    if (accepted) return found;
+  }
+  OpenedFile own = openHandedInFolder(folder_.get(), stem);
+  if (own.refusal == Refusal::FolderLink) {
+    found.push_back({stem, std::move(own)});
+  } else if (own.refusal == Refusal::None) {
+    ReportBeside inside{stem + "/OUT", openHandedIn(own.descriptor.get(), "OUT")};
+    if (inside.file.refusal != Refusal::Missing) found.push_back(std::move(inside));
+  }
+  return found;
+}
+
+std::vector<FileIdentity> ClassFolder::identities() const {
+  std::vector<FileIdentity> identities;
+  const auto add = [&identities](int folder, const std::string& name) {
+    if (const auto identity = identityOf(folder, name)) identities.push_back(*identity);
+  };
+  for (const std::string& name : names_) {
+    add(folder_.get(), name);
+    add(folder_.get(), stemOf(name) + ".OUT");
+    const OpenedFile own = openHandedInFolder(folder_.get(), stemOf(name));
+    if (own.refusal == Refusal::None) add(own.descriptor.get(), "OUT");
+  }
+  return identities;
 }
 
 std::optional<LineDifference> firstDifferingLine(const std::string& handedIn,

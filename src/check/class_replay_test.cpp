@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "files/testing/temp_folder.h"
 
@@ -31,7 +35,14 @@ TEST(FirstDifferingLine, LineEndsAloneStillDiffer) {
   EXPECT_EQ(ends->lineNumber, 2);
 }
 
-TEST(AnswerFiles, EachWithItsReportBesideItInEitherPlace) {
+// The name of the report found beside an answer file, or "" for none.
+std::string reportFound(const ClassFolder& folder, const std::string& answerName) {
+  const auto found = folder.reportsBeside(answerName);
+  if (found.empty() || found.back().file.refusal != Refusal::None) return "";
+  return found.back().name;
+}
+
+TEST(ClassFolder, ListsTheAnswerFilesEachWithItsReportBesideItInEitherPlace) {
   const TempFolder folder;
   folder.write("b.txt", "");
   folder.write("b.OUT", "");
@@ -40,14 +51,42 @@ TEST(AnswerFiles, EachWithItsReportBesideItInEitherPlace) {
   folder.write("a/OUT", "");
   folder.write("c.txt", "");
   folder.write("notes.md", "");
-  const auto files = answerFilesIn(folder.path());
-  ASSERT_EQ(files.size(), 3u);
-  EXPECT_EQ(files[0].name, "a.txt");
-  EXPECT_EQ(files[0].handedInReport, folder.file("a/OUT"));
-  EXPECT_EQ(files[1].name, "b.txt");
-  EXPECT_EQ(files[1].handedInReport, folder.file("b.OUT"));
-  EXPECT_EQ(files[2].name, "c.txt");
-  EXPECT_FALSE(files[2].handedInReport);
+  const ClassFolder group(folder.path());
+  EXPECT_EQ(group.answerNames(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+  EXPECT_EQ(reportFound(group, "a.txt"), "a/OUT");
+  EXPECT_EQ(reportFound(group, "b.txt"), "b.OUT");
+  EXPECT_TRUE(group.reportsBeside("c.txt").empty());
+}
+
+// Nothing a student puts in the folder is followed out of it or waited on: a link, to a
+// file or to a folder, is refused as a link, a FIFO or a folder as no regular file.
+TEST(ClassFolder, RefusesLinksFifosAndFoldersWithoutFollowingThem) {
+  const TempFolder folder;
+  const TempFolder elsewhere;
+  elsewhere.write("private.OUT", "private");
+  std::filesystem::create_directory(elsewhere.file("d"));
+  elsewhere.write("d/OUT", "private");
+  folder.write("ivanov.txt", "");
+  std::filesystem::create_symlink(elsewhere.file("private.OUT"), folder.file("ivanov.OUT"));
+  folder.write("petrov.txt", "");
+  std::filesystem::create_directory_symlink(elsewhere.file("d"), folder.file("petrov"));
+  std::filesystem::create_symlink("/etc/passwd", folder.file("shadow.txt"));
+  ASSERT_EQ(::mkfifo(folder.file("fifo.txt").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.file("folder.txt"));
+  const ClassFolder group(folder.path());
+
+  const auto ivanov = group.reportsBeside("ivanov.txt");
+  ASSERT_EQ(ivanov.size(), 1u);
+  EXPECT_EQ(ivanov[0].name, "ivanov.OUT");
+  EXPECT_EQ(ivanov[0].file.refusal, Refusal::Link);
+  const auto petrov = group.reportsBeside("petrov.txt");
+  ASSERT_EQ(petrov.size(), 1u);
+  EXPECT_EQ(petrov[0].name, "petrov");
+  EXPECT_EQ(petrov[0].file.refusal, Refusal::FolderLink);
+  EXPECT_EQ(group.openAnswers("shadow.txt").refusal, Refusal::Link);
+  EXPECT_EQ(group.openAnswers("fifo.txt").refusal, Refusal::NotRegular);
+  EXPECT_EQ(group.openAnswers("folder.txt").refusal, Refusal::NotRegular);
+  EXPECT_EQ(group.openAnswers("ivanov.txt").refusal, Refusal::None);
 }
 
 }  // namespace

@@ -7,10 +7,33 @@
 namespace varmikon {
 namespace {
 
-std::string csvField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
-  std::string quoted = "\"";
+bool isControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// A spreadsheet takes a cell that starts with one of these for a formula (a tab or a
+// carriage return before it is dropped by some on reading).
+bool startsFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+// A cell as no spreadsheet evaluates it: a formula's first character behind an apostrophe,
+// which shows the text as it is, and no control character.
+std::string inertCell(std::string_view field) {
+  std::string cell;
   for (const char c : field) {
+    if (!isControl(c)) cell += c;
+  }
+  if (startsFormula(field) || startsFormula(cell)) cell.insert(0, 1, '\'');
+  return cell;
+}
+
+std::string csvField(std::string_view field) {
+  const std::string cell = inertCell(field);
+  if (cell.find_first_of(",\"") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (const char c : cell) {
     if (c == '"') quoted += '"';
     quoted += c;
   }

@@ -19,8 +19,10 @@ std::vector<std::string> csvHeader();
 std::vector<std::string> csvRow(const std::string& file, const RecordedReport& report,
                                 int insulationLayer, const std::string& verdict);
 
-// One line of the table: the fields quoted where they hold a comma, a quotation mark or a
-// line end, a quotation mark doubled, and CR LF at the end.
+// One line of the table: each field without its control characters (line ends included),
+// an apostrophe before one that a spreadsheet would take for a formula (one that starts with
+// =, +, -, @, a tab or a carriage return), quoted where it holds a comma or a quotation mark,
+// a quotation mark doubled, and CR LF at the end.
 std::string csvLine(const std::vector<std::string>& fields);
 
 }  // namespace varmikon

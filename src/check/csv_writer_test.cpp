@@ -16,8 +16,37 @@ namespace {
 using Row = std::vector<std::string>;
 
 TEST(CsvLine, QuotesOnlyTheFieldsThatNeedIt) {
-  EXPECT_EQ(csvLine({"OUT", "Петров П.П., АФ", "\"Теплый\" дом", "две\nстроки", ""}),
-            "OUT,\"Петров П.П., АФ\",\"\"\"Теплый\"\" дом\",\"две\nстроки\",\r\n");
+  EXPECT_EQ(csvLine({"OUT", "Петров П.П., АФ", "\"Теплый\" дом", ""}),
+            "OUT,\"Петров П.П., АФ\",\"\"\"Теплый\"\" дом\",\r\n");
+}
+
+// What a student may type into the name line or the title, and how the cell holds it: no
+// spreadsheet takes it for a formula, and no control character reaches the table.
+struct CellCase {
+  const char* typed;
+  const char* written;
+};
+
+const CellCase kCells[] = {
+    {"=HYPERLINK(\"http://evil\";\"5\")", "\"'=HYPERLINK(\"\"http://evil\"\";\"\"5\"\")\""},
+    {"+1+1", "'+1+1"},
+    {"-2+3", "'-2+3"},
+    {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+    {"\tcmd", "'cmd"},
+    {"\r=1+1", "'=1+1"},
+    // A control character before a formula is dropped, and does not hide it.
+    {"\x01=1+1", "'=1+1"},
+    {"две\nстроки\r\n", "двестроки"},
+    {"Иванов\x1b[2J И.И.", "Иванов[2J И.И."},
+    // A sign or an at sign inside the text is no formula.
+    {"Иванов-Петров И.И., e@mail", "\"Иванов-Петров И.И., e@mail\""},
+    {".06", ".06"},
+};
+
+TEST(CsvLine, NoCellIsAFormulaOrHoldsAControlCharacter) {
+  for (const CellCase& cell : kCells) {
+    EXPECT_EQ(csvLine({cell.typed}), std::string(cell.written) + "\r\n") << cell.typed;
+  }
 }
 
 // Reads a table written by RFC 4180: quoted fields, doubled quotation marks, CR LF.

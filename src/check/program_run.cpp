@@ -13,7 +13,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "check/handed_in_file.h"
 #include "check/scratch_folder.h"
+#include "check/stop_signals.h"
 
 extern char** environ;
 
@@ -47,14 +49,19 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 
 ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         const std::string& answerFile) {
+  const Descriptor input(::open(answerFile.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!input.isOpen()) throw std::runtime_error(answerFile + ": " + std::strerror(errno));
+  return runOnAnswers(program, dataFiles, input.get());
+}
+
+ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
+                        int input) {
   const ScratchFolder folder;
   for (const std::string& file : dataFiles) {
     const std::filesystem::path path(file);
     std::filesystem::copy_file(path, folder.path() / path.filename());
   }
   const std::string errorsPath = (folder.path() / ".errors").string();
-  const int input = ::open(answerFile.c_str(), O_RDONLY | O_CLOEXEC);
-  if (input < 0) throw std::runtime_error(answerFile + ": " + std::strerror(errno));
   // Everything the child needs is made before the fork: it only switches and starts.
   std::vector<std::string> arguments = {program};
   std::vector<std::string> environment = runEnvironment();
@@ -63,7 +70,6 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
   const std::string workingFolder = folder.path().string();
   const pid_t child = fork();
   if (child < 0) {
-    ::close(input);
     throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
   }
   if (child == 0) {
@@ -76,10 +82,7 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  ::close(input);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  const int status = waitStoppable(child);
   ProgramRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (run.status == 127 || run.status == 126) {

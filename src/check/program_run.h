@@ -18,6 +18,10 @@ struct ProgramRun {
 // standard output is thrown away. Throws std::runtime_error if it cannot be started.
 ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         const std::string& answerFile);
+// The same, with the answers read from a file already open (the descriptor stays the
+// caller's).
+ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
+                        int answers);
 
 // The data files the program reads, which a replay folder gets a copy of.
 inline constexpr const char* kDataFileNames[] = {"BASE1",  "BASE2",  "BASE3",

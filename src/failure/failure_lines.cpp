@@ -6,8 +6,35 @@ namespace varmikon::failure_lines {
 namespace {
 
 const std::string kProgram = "varmikon: ";
+const std::string kCheck = "varmikon-check: ";
 
 std::string line(std::string_view utf8) { return kProgram + cp(utf8); }
+std::string checkLine(std::string_view utf8) { return kCheck + cp(utf8); }
+
+// A line of the program's own without the program's name.
+std::string_view sentenceOf(std::string_view programLine) {
+  if (programLine.substr(0, kProgram.size()) == kProgram) {
+    programLine.remove_prefix(kProgram.size());
+  }
+  return programLine;
+}
+
+std::string tableRefusalWords(TableRefusal why) {
+  switch (why) {
+    case TableRefusal::Link:
+      return cp("это символическая ссылка, а таблица по ссылке не пишется");
+    case TableRefusal::NotRegular:
+      return cp("это не обычный файл (папка, канал или устройство)");
+    case TableRefusal::OneOfTheFiles:
+      return cp("это один из проверяемых файлов; укажите имя файла таблицы");
+    case TableRefusal::NotATable:
+      return cp("файл уже есть и это не таблица varmikon-check; укажите другое имя или "
+                "удалите его");
+    case TableRefusal::Unopenable:
+      return cp("файл не открывается");
+  }
+  return {};
+}
 
 std::string number(long long value) { return std::to_string(value); }
 
@@ -208,6 +235,70 @@ std::string endedBySignal(std::string_view signalName) {
 
 std::string internalError(std::string_view what) {
   return line("внутренняя ошибка программы: ") + std::string(what);
+}
+
+std::string checkSays(std::string_view programLine) {
+  return kCheck + std::string(sentenceOf(programLine));
+}
+
+std::string checkDataFileMissing(std::string_view folder, std::string_view name) {
+  return checkLine("в папке данных ") + std::string(folder) + cp(" нет файла данных ") +
+         std::string(name);
+}
+
+std::string checkDataFileIsFolder(std::string_view folder, std::string_view name) {
+  return checkLine("файл данных ") + std::string(name) + cp(" в папке данных ") +
+         std::string(folder) + cp(" - папка, а не файл");
+}
+
+std::string checkDataFile(std::string_view folder, std::string_view programLine) {
+  return checkLine("папка данных ") + std::string(folder) + ": " +
+         std::string(sentenceOf(programLine));
+}
+
+std::string checkNoDataForRows() {
+  return checkLine("файлы BASE1-BASE3 не найдены: строки данных не сверяются");
+}
+
+std::string checkNoDataForReplay() {
+  return checkLine("файлы данных не найдены: укажите --data");
+}
+
+std::string checkClassFolderUnreadable(std::string_view folder, std::string_view systemReason) {
+  return kCheck + std::string(folder) + cp(": папка группы не читается: ") +
+         std::string(systemReason);
+}
+
+std::string checkNothingToReplay(std::string_view folder) {
+  return checkLine("в папке ") + std::string(folder) +
+         cp(" нет ни одного файла ответов ИМЯ.txt, который можно прогнать");
+}
+
+std::string checkReplayNotStarted(std::string_view what) {
+  return checkLine("прогон не запустить: ") + std::string(what);
+}
+
+std::string checkTableRefused(std::string_view path, TableRefusal why,
+                              std::string_view systemReason) {
+  std::string text = checkLine("таблица ") + std::string(path) + cp(" не записана: ") +
+                     tableRefusalWords(why);
+  if (!systemReason.empty()) text += ": " + std::string(systemReason);
+  return text;
+}
+
+std::string checkTableNotWritten(std::string_view path, std::string_view systemReason) {
+  return checkLine("таблица ") + std::string(path) + cp(" не записана: ") +
+         std::string(systemReason);
+}
+
+std::string checkInterrupted() {
+  return checkLine("проверка прервана (Ctrl-C); временные папки удалены");
+}
+std::string checkTerminalClosed() {
+  return checkLine("терминал закрыт (SIGHUP); проверка прервана, временные папки удалены");
+}
+std::string checkTerminated() {
+  return checkLine("проверка остановлена (SIGTERM); временные папки удалены");
 }
 
 }  // namespace varmikon::failure_lines

@@ -76,4 +76,32 @@ std::string endedBySignal(std::string_view signalName);
 // A fault of the program itself.
 std::string internalError(std::string_view what);
 
+// The teacher's check, varmikon-check: "varmikon-check: " and one sentence. Folders and
+// files are named as the teacher gave them, in code page 866.
+
+// One of the program's own lines, said by the check.
+std::string checkSays(std::string_view programLine);
+// A data file of the folder named by --data, which stands for the working folder.
+std::string checkDataFileMissing(std::string_view folder, std::string_view name);
+std::string checkDataFileIsFolder(std::string_view folder, std::string_view name);
+std::string checkDataFile(std::string_view folder, std::string_view programLine);
+// Neither --data nor the working folder nor the installation has the data files.
+std::string checkNoDataForRows();
+std::string checkNoDataForReplay();
+std::string checkClassFolderUnreadable(std::string_view folder, std::string_view systemReason);
+// A class folder in which no answer file could be replayed.
+std::string checkNothingToReplay(std::string_view folder);
+std::string checkReplayNotStarted(std::string_view what);
+
+// The table of --csv, refused before anything is written, or not written.
+enum class TableRefusal { Link, NotRegular, OneOfTheFiles, NotATable, Unopenable };
+std::string checkTableRefused(std::string_view path, TableRefusal why,
+                              std::string_view systemReason = {});
+std::string checkTableNotWritten(std::string_view path, std::string_view systemReason);
+
+// The signals that stop the check: the temporary folders are gone by then.
+std::string checkInterrupted();
+std::string checkTerminalClosed();
+std::string checkTerminated();
+
 }  // namespace varmikon::failure_lines

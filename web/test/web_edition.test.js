@@ -6,6 +6,7 @@ const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
 const { after, before, describe, test } = require("node:test");
+const vm = require("vm");
 const { launch, serveSite, singleFile } = require("./browser.js");
 const {
   exampleAnswers, exampleNames, nativeRun, nativeFirstScreen, cp866, openPage, typeAnswers,
@@ -68,6 +69,69 @@ async function typedRun(answers) {
   const status = await runStatus(page);
   return { page, status };
 }
+
+// The page's key queue alone, in node: what the program gets when it asks for keys.
+describe("the key queue", () => {
+  const context = { window: {}, performance, setTimeout };
+  vm.runInNewContext(fs.readFileSync(path.join(__dirname, "..", "key_queue.js"), "utf8"), context);
+  const { KEY, KeyQueue } = context.window.Varmikon;
+
+  async function takeAll(queue, room) {
+    const keys = [];
+    for (;;) {
+      const key = await queue.next(room);
+      keys.push(key);
+      if (key.kind === KEY.END) return keys;
+    }
+  }
+
+  test("a long line goes over in pieces within the room, no character split", async () => {
+    const room = 64;
+    // Cyrillic takes two bytes of UTF-8, the emoji a surrogate pair and four.
+    const text = "Жж😀z".repeat(300);
+    const queue = new KeyQueue();
+    queue.push({ kind: KEY.TEXT, text });
+    queue.push({ kind: KEY.ENTER });
+    queue.push({ kind: KEY.END });
+    const keys = await takeAll(queue, room);
+    const pieces = keys.filter((key) => key.kind === KEY.TEXT).map((key) => key.text);
+    assert.equal(pieces.join(""), text);
+    assert.ok(pieces.length > 1);
+    for (const piece of pieces) {
+      assert.ok(Buffer.byteLength(piece, "utf8") <= room - 1, piece);
+      assert.ok(!/[\ud800-\udbff]$/.test(piece), "a piece ends inside a surrogate pair");
+    }
+    assert.deepEqual(keys.slice(-2).map((key) => key.kind), [KEY.ENTER, KEY.END]);
+  });
+
+  test("an interrupt goes before the rest of a line part way over", async () => {
+    const queue = new KeyQueue();
+    queue.push({ kind: KEY.TEXT, text: "a".repeat(100) });
+    queue.push({ kind: KEY.END });
+    const first = await queue.next(31);
+    assert.equal(first.text, "a".repeat(10));
+    queue.push({ kind: KEY.INTERRUPT }, true);
+    const rest = await takeAll(queue, 31);
+    assert.equal(rest[0].kind, KEY.INTERRUPT);
+    assert.equal(rest.filter((key) => key.kind === KEY.TEXT).map((key) => key.text).join(""), "a".repeat(90));
+  });
+
+  test("many keys come out in their order", async () => {
+    const queue = new KeyQueue();
+    for (let i = 0; i < 5000; ++i) queue.push({ kind: KEY.TEXT, text: String(i) });
+    queue.push({ kind: KEY.END });
+    const keys = await takeAll(queue, 4096);
+    assert.deepEqual(keys.slice(0, -1).map((key) => Number(key.text)), [...Array(5000).keys()]);
+  });
+
+  test("a key pushed while the program waits wakes it", async () => {
+    const queue = new KeyQueue();
+    const waiting = queue.next(4096);
+    queue.push({ kind: KEY.ENTER });
+    assert.equal((await waiting).kind, KEY.ENTER);
+    assert.equal(queue.waiting(), false);
+  });
+});
 
 describe("examples typed key by key", () => {
   for (const name of exampleNames()) {

@@ -15,16 +15,17 @@ std::optional<PrintedNumber> readPrintedNumber(std::string_view field, int decim
   // Printed numbers always carry their point, so the decimals only matter for a field that
   // lost it, which the program never writes.
   float value = 0;
-  if (!parseRealField(field, decimals, value).empty()) return std::nullopt;
+  if (parseRealField(field, decimals, value) != NumberProblem::None) return std::nullopt;
   return PrintedNumber{double(value), false};
 }
 
 std::optional<std::int32_t> readPrintedWhole(std::string_view field) {
   std::int64_t value = 0;
-  if (!parseIntegerField(field, std::numeric_limits<std::int32_t>::min(),
-                         std::numeric_limits<std::int32_t>::max(), value)
-           .empty())
+  if (parseIntegerField(field, std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int32_t>::max(),
+                        value) != NumberProblem::None) {
     return std::nullopt;
+  }
   return static_cast<std::int32_t>(value);
 }
 

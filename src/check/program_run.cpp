@@ -5,19 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <vector>
 
 #include "check/handed_in_file.h"
 #include "check/scratch_folder.h"
 #include "check/stop_signals.h"
-
-extern char** environ;
+#include "process/child_process.h"
 
 namespace varmikon {
 namespace {
@@ -25,24 +22,6 @@ namespace {
 std::string wholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The environment of the run: the user's, with the answers read as UTF-8 as they are
-// written.
-std::vector<std::string> runEnvironment() {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "LC_ALL=", 7) != 0) environment.emplace_back(*entry);
-  }
-  environment.emplace_back("LC_ALL=C.UTF-8");
-  return environment;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 }  // namespace
@@ -62,30 +41,18 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
     std::filesystem::copy_file(path, folder.path() / path.filename());
   }
   const std::string errorsPath = (folder.path() / ".errors").string();
-  // Everything the child needs is made before the fork: it only switches and starts.
-  std::vector<std::string> arguments = {program};
-  std::vector<std::string> environment = runEnvironment();
-  std::vector<char*> argv = pointersTo(arguments);
-  std::vector<char*> envp = pointersTo(environment);
-  const std::string workingFolder = folder.path().string();
-  const pid_t child = fork();
-  if (child < 0) {
-    throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
-  }
-  if (child == 0) {
-    const int output = ::open("/dev/null", O_WRONLY);
-    const int errors = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (output < 0 || errors < 0 || chdir(workingFolder.c_str()) != 0) _exit(126);
-    dup2(input, STDIN_FILENO);
-    dup2(output, STDOUT_FILENO);
-    dup2(errors, STDERR_FILENO);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  const int status = waitStoppable(child);
+  ChildStart start;
+  start.command = {program};
+  start.folder = folder.path().string();
+  start.input = ChildStream::descriptor(input);
+  start.output = ChildStream::nullDevice();
+  start.errors = ChildStream::writeTo(errorsPath);
+  // The answers are read as UTF-8, as they are written.
+  start.environment = {"LC_ALL=C.UTF-8"};
+  const int status = waitStoppable(startChild(start));
   ProgramRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (run.status == 127 || run.status == 126) {
+  if (run.status == kChildNotStarted || run.status == kChildSetupFailed) {
     throw std::runtime_error("cannot start " + program);
   }
   run.report = wholeFile(folder.path() / "OUT");

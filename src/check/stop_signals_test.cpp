@@ -4,21 +4,20 @@
 
 #include "check/stop_signals.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "check/testing/example_reports.h"
 #include "files/testing/temp_folder.h"
+#include "process/child_process.h"
 
 namespace varmikon {
 namespace {
@@ -45,25 +44,13 @@ struct SlowReplay {
 
   // Starts the check on the class folder, with its temporary folders under tmp/.
   pid_t start() const {
-    const std::string check = root.file("bin/varmikon-check");
-    const std::string classFolder = root.file("class");
-    const std::string out = root.file("stdout");
-    const std::string err = root.file("stderr");
-    const std::string tmp = root.file("tmp");
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (output < 0 || errors < 0) _exit(126);
-      dup2(output, STDOUT_FILENO);
-      dup2(errors, STDERR_FILENO);
-      setenv("TMPDIR", tmp.c_str(), 1);
-      setenv("LC_ALL", "C.UTF-8", 1);
-      execl(check.c_str(), check.c_str(), "--answers", classFolder.c_str(), "--data",
-            VARMIKON_DATA_DIR, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    return pid;
+    ChildStart start;
+    start.command = {root.file("bin/varmikon-check"), "--answers", root.file("class"), "--data",
+                     VARMIKON_DATA_DIR};
+    start.output = ChildStream::writeTo(root.file("stdout"));
+    start.errors = ChildStream::writeTo(root.file("stderr"));
+    start.environment = {"TMPDIR=" + root.file("tmp"), "LC_ALL=C.UTF-8"};
+    return startChild(start);
   }
 
   // The process id of the stand-in once it runs; 0 if it does not start in time.
@@ -78,15 +65,12 @@ struct SlowReplay {
 
 // The exit status of a process, or -1 when it has not ended in time (it is killed then).
 int endOf(pid_t pid) {
-  int status = 0;
   for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;
        std::this_thread::sleep_for(10ms)) {
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    if (const std::optional<int> status = childEnded(pid)) return *status;
   }
   kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
+  waitForChild(pid);
   return -1;
 }
 

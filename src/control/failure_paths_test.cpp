@@ -356,5 +356,31 @@ TEST_F(FailurePaths, ControlBytesAtANumberPrompt) {
   expectReportBefore(road[13].reportLinesBefore, "NUL in a region number");
 }
 
+// The road's answers saved by an editor in UTF-16, in each form iconv writes: refused at the
+// first line or two with the command that converts them, and an earlier report left as it was.
+TEST_F(FailurePaths, AnswersInUtf16AreRefusedWithTheCommandThatConvertsThem) {
+  struct Form {
+    const char* written;  // the encoding iconv writes the answers in
+    const char* named;    // the encoding the error line's command reads them as
+  };
+  for (const Form form : {Form{"UTF-16", "UTF-16"}, Form{"UTF-16LE", "UTF-16LE"},
+                          Form{"UTF-16BE", "UTF-16BE"}}) {
+    const ProcessResult converted = runCommandProcess(
+        {"iconv", "-f", "UTF-8", "-t", form.written}, folder.path(), roadAnswers());
+    ASSERT_EQ(converted.status, 0) << converted.errors;
+    folder.write("OUT", "an earlier report\r\n");
+    const ProcessResult result = run(converted.output);
+    EXPECT_EQ(result.status, 1) << form.written;
+    EXPECT_EQ(countErrorLines(result.errors), 1) << form.written << ": " << result.errors;
+    EXPECT_NE(result.errors.find("varmikon: файл ответов записан в UTF-16"), std::string::npos)
+        << form.written << ": " << result.errors;
+    EXPECT_NE(result.errors.find(std::string("iconv -f ") + form.named +
+                                 " -t UTF-8 answers.txt > answers-utf8.txt"),
+              std::string::npos)
+        << form.written << ": " << result.errors;
+    EXPECT_EQ(folder.read("OUT"), "an earlier report\r\n") << form.written;
+  }
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -60,8 +60,9 @@ size_t changedCellsCost(const Screen& before, const Screen& after, const Termina
   return cost;
 }
 
-// A terminal that types each answer key by key, drawing a frame after every key as the
-// full-screen terminal does, and counts the bytes.
+// A terminal that types each answer key by key and draws as the full-screen terminal does:
+// a frame when a read begins and after every key typed, none after Enter (the next read
+// draws what the dialog shows then). It counts the bytes.
 class MeasuringTerminal : public Terminal {
  public:
   explicit MeasuringTerminal(std::deque<std::string> answers)
@@ -83,7 +84,6 @@ class MeasuringTerminal : public Terminal {
     }
     answers_.pop_front();
     editor.finish();
-    frame(editor.screen());
     return true;
   }
   void runCommand(const std::string&) override {}
@@ -208,6 +208,8 @@ void BM_WholeRun(benchmark::State& state) {
     runProgram(*terminal, folder.path());
   }
   reportCounters(state, *terminal);
+  state.SetLabel("road: " + std::to_string(terminal->bytes) +
+                 " bytes to the terminal, goal at most 45 kB");
 }
 BENCHMARK(BM_WholeRun);
 

@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "codepage/cp866.h"
 #include "terminal/full_screen_terminal.h"
@@ -231,6 +232,32 @@ TEST_F(FullScreenTmuxTest, SmallWindowShowsTheNoticeAndTheGridComesBack) {
   ASSERT_TRUE(session->waitFor([](const std::string& s) { return row(s, 8) == "x"; }));
 }
 
+// Keys typed while the notice hides the grid answer nothing: not the pause they would have
+// gone on from, nor, typed as a command, the shell.
+TEST_F(FullScreenTmuxTest, KeysTypedWhileTheNoticeShowsAreDropped) {
+  startProbe();
+  const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
+  const std::string russian = notice.substr(0, notice.find(" / "));
+  session->resize(24, 80);
+  ASSERT_TRUE(session->waitForText(russian)) << session->capture();
+  EXPECT_TRUE(holds(russian, "КЛАВИШИ ПОКА НЕ ПРИНИМАЮТСЯ"));
+  session->typeLine("touch TYPED-BLIND");
+  session->press("Enter");
+  // The blind keys reach the program before the window changes again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  session->resize(25, 80);
+  ASSERT_TRUE(session->waitForText("ПРОБА  ЭКРАНА")) << session->capture();
+  const std::string screen = session->capture();
+  EXPECT_EQ(row(screen, 7), " НАЖМИТЕ ENTER");
+  EXPECT_EQ(row(screen, 8), "") << "nothing typed blind stands on the pause line";
+  EXPECT_FALSE(holds(screen, "ВВЕДИТЕ ЧИСЛО"));
+  session->typeLine("x");  // one character: the pause goes on, no command runs
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО")) << session->capture();
+  EXPECT_FALSE(std::filesystem::exists(session->folder() + "/TYPED-BLIND"));
+  session->press("C-c");
+  expectEndedAndRestored(1);
+}
+
 TEST_F(FullScreenTmuxTest, CommandAtThePauseRunsOnTheNormalScreen) {
   startProbe();
   session->typeLine("echo 'FROM'-THE-SHELL");
@@ -393,9 +420,17 @@ TEST_F(ProgramAtTheRoomPrompt, QuitAndUserSignalsRestoreTheTerminalWithOneLine) 
   }
 }
 
-TEST_F(ProgramAtTheRoomPrompt, StopLeavesTheFullScreenAndFgBringsItBackRedrawn) {
+// The run stopped by kill -TSTP or by Ctrl-Z typed on the full screen.
+class ProgramStopped : public ProgramAtTheRoomPrompt,
+                       public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramStopped, StopLeavesTheFullScreenAndFgBringsItBackRedrawn) {
   startAtRoomNumber();
-  ASSERT_EQ(kill(program(), SIGTSTP), 0);
+  if (GetParam()) {
+    session->press("C-z");
+  } else {
+    ASSERT_EQ(kill(program(), SIGTSTP), 0);
+  }
   ASSERT_TRUE(session->waitFor([&](const std::string&) { return !session->alternateScreen(); }))
       << session->capture();
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
@@ -409,6 +444,43 @@ TEST_F(ProgramAtTheRoomPrompt, StopLeavesTheFullScreenAndFgBringsItBackRedrawn) 
   session->press("C-c");
   ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
   EXPECT_EQ(session->terminalSettings(), settingsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKillAndByCtrlZ, ProgramStopped, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "CtrlZ" : "KillTstp"; });
+
+// Run in place of the window's shell, the program's process group has no shell to continue
+// it, and the system does not stop it: Ctrl-Z leaves it in the full screen, keys one by one.
+TEST_F(FullScreenTmuxTest, CtrlZWithoutAShellToContinueKeepsTheFullScreen) {
+  session->typeLine("exec " + kProbe);
+  ASSERT_TRUE(session->waitForText("НАЖМИТЕ ENTER")) << session->capture();
+  session->press("C-z");
+  session->type("x");
+  ASSERT_TRUE(session->waitFor([](const std::string& s) { return row(s, 8) == "x"; }))
+      << session->capture();
+  EXPECT_TRUE(session->alternateScreen());
+  EXPECT_TRUE(holds(session->capture(), "ПРОБА  ЭКРАНА"));
+  session->press("Enter");
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ ЧИСЛО")) << session->capture();
+}
+
+// A lone Esc is a key of its own: the number typed after it is the number read, here 24,
+// Moscow, and not 4.
+TEST_F(FullScreenTmuxTest, EscapeThenTheCityNumberPicksThatCity) {
+  copyShippedData(session->folder());
+  session->typeLine(kProgram + "; echo 'ended'-$?");
+  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+  const auto& road = roadOfOneRun();
+  for (size_t k = 0; std::string(road[k].question) != "region number"; ++k) {
+    session->typeLine(road[k].line);
+  }
+  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")) << session->capture();
+  session->press("Escape");
+  session->typeLine("24");
+  ASSERT_TRUE(session->waitForText("ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ")) << session->capture();
+  EXPECT_TRUE(holds(session->capture(), "ГОРОД  Москва")) << session->capture();
+  session->press("C-c");
+  ASSERT_TRUE(session->waitForText("ended-1")) << session->capture();
 }
 
 // Without cursor addressing the screens come as the plain transcript, read with the keyboard.

@@ -224,6 +224,46 @@ TEST_F(InstalledCopy, FileMissingFromBothPlacesNamesThemBoth) {
       << run.errors;
 }
 
+// An installation moved under a folder whose path is longer than the system's limit for
+// one path (PATH_MAX, 4096 bytes), and run by a relative path from a working folder there:
+// it still finds its data, and a file missing from both places names them both. The shell
+// builds the folders one step at a time and removes them itself, as no single path reaches.
+TEST_F(InstalledCopy, UnderAPathLongerThanPathMaxItFindsItsDataAndNamesBothPlaces) {
+  const TempFolder work;
+  work.write("answers.txt", readWholeFile(examplesFolder() + "/moscow-brick-wall.txt"));
+  const std::string script = R"sh(
+    set -e
+    trap 'cd "$0" && rm -rf deep' EXIT
+    step=$(printf 'd%.0s' $(seq 200))
+    mkdir deep && cd deep
+    for i in $(seq 25); do mkdir "$step" && cd "$step"; done
+    test "$(pwd | wc -c)" -gt 4096
+    mv "$1/bin" "$1/share" . && mkdir work && cd work
+    set +e
+    ../bin/varmikon < "$0/answers.txt" > /dev/null 2> "$0/errors-first"
+    echo "first $?"
+    cp OUT "$0/OUT"
+    rm OUT ../share/varmikon/BASE2
+    ../bin/varmikon < "$0/answers.txt" > /dev/null 2> "$0/errors-second"
+    echo "second $?"
+  )sh";
+  const ProcessResult run =
+      runCommandProcess({"bash", "-c", script, work.path(), installed("")}, work.path(), "");
+  EXPECT_EQ(run.output, "first 0\nsecond 1\n") << run.errors << work.read("errors-first");
+  // A sanitizer's runtime may note on standard error that it cannot name the program.
+  EXPECT_EQ(work.read("errors-first").find("varmikon:"), std::string::npos)
+      << work.read("errors-first");
+  // Rэк 1.6 at 4000 degree-days: ADU = .06 + (1.6 - 1.555) * .064 = .0629.
+  EXPECT_NE(work.read("OUT").find(
+                reportLine("           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .06 [м]")),
+            std::string::npos);
+  EXPECT_NE(work.read("errors-second")
+                .find("varmikon: в рабочей папке и в ../share/varmikon нет файла данных BASE2\n"),
+            std::string::npos)
+      << work.read("errors-second");
+  EXPECT_FALSE(fs::exists(work.file("deep")));
+}
+
 TEST_F(InstalledCopy, CheckPageRendersWithoutWarnings) {
   const ProcessResult render =
       runCommandProcess({"groff", "-k", "-man", "-Tutf8", "-ww", "-P-cbou",

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "control/testing/process_run.h"
@@ -74,6 +75,12 @@ TEST_F(ReportGuards, OutThatIsNoRegularFileIsRefusedAtOnce) {
       {"a dangling symbolic link",
        [](const TempFolder& f) { std::filesystem::create_symlink("other", f.file("OUT")); },
        "символическая ссылка"},
+      {"a hard link to another file (ln other OUT)",
+       [](const TempFolder& f) {
+         f.write("other", "someone else's file\n");
+         ASSERT_EQ(link(f.file("other").c_str(), f.file("OUT").c_str()), 0);
+       },
+       "жесткая ссылка"},
       {"a FIFO", [](const TempFolder& f) { ASSERT_EQ(mkfifo(f.file("OUT").c_str(), 0644), 0); },
        "не обычный файл"},
       {"a folder", [](const TempFolder& f) { std::filesystem::create_directory(f.file("OUT")); },
@@ -140,6 +147,56 @@ TEST_F(ReportGuards, AReportEmptiedAtAPauseGoesOnWithoutNulBytes) {
   const std::string report = folder.read("OUT");
   EXPECT_EQ(report.find('\0'), std::string::npos);
   EXPECT_EQ(report, roadReport().substr(sizeOfLines(roadReport(), linesBefore)));
+}
+
+TEST_F(ReportGuards, AHardLinkToAnAnswerFileLeavesTheAnswersAlone) {
+  folder.write("answers.txt", roadAnswers());
+  ASSERT_EQ(link(folder.file("answers.txt").c_str(), folder.file("OUT").c_str()), 0);
+  const ProcessResult result = runThrough("< answers.txt", "");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(countLines(result.errors), 1) << result.errors;
+  EXPECT_NE(result.errors.find("отчет ./OUT - жесткая ссылка"), std::string::npos) << result.errors;
+  EXPECT_EQ(folder.read("answers.txt"), roadAnswers());
+}
+
+// Runs the road up to the read `atRead`, waits there until the report holds what it holds
+// at that read, lets `meanwhile` act, then gives the rest of the answers.
+ProcessResult runWithActionAtRead(const TempFolder& folder, size_t atRead,
+                                  const std::function<void()>& meanwhile) {
+  const int linesBefore = roadOfOneRun()[atRead].reportLinesBefore;
+  RunningProcess run({kProgram}, folder.path());
+  run.write(roadAnswers(atRead));
+  EXPECT_TRUE(waitUntil([&] { return countLines(folder.read("OUT")) == linesBefore; }));
+  meanwhile();
+  run.write(roadAnswers().substr(roadAnswers(atRead).size()));
+  run.closeInput();
+  return run.wait();
+}
+
+TEST_F(ReportGuards, TheWorkingFolderRemovedAtTheLastPauseIsTold) {
+  const size_t closingPause = roadOfOneRun().size() - 1;
+  ASSERT_EQ(roadOfOneRun()[closingPause].reportLinesBefore, kRoadReportLines);
+  const ProcessResult result = runWithActionAtRead(folder, closingPause, [&] {
+    std::filesystem::remove_all(folder.path());
+  });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(countLines(result.errors), 1) << result.errors;
+  EXPECT_NE(result.errors.find("отчет ./OUT удален или заменен во время работы программы"),
+            std::string::npos)
+      << result.errors;
+}
+
+TEST_F(ReportGuards, AReportReplacedByALinkAtAPauseIsToldAndTheLinkedFileLeftAlone) {
+  folder.write("other", "someone else's file\n");
+  const size_t regionListPause = 12;
+  const ProcessResult result = runWithActionAtRead(folder, regionListPause, [&] {
+    std::filesystem::remove(folder.file("OUT"));
+    std::filesystem::create_symlink("other", folder.file("OUT"));
+  });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(countLines(result.errors), 1) << result.errors;
+  EXPECT_NE(result.errors.find("удален или заменен"), std::string::npos) << result.errors;
+  EXPECT_EQ(folder.read("other"), "someone else's file\n");
 }
 
 TEST_F(ReportGuards, ClosedStandardStreamsNeverReachTheReport) {

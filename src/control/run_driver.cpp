@@ -61,6 +61,7 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
   std::string errorLine;
   try {
     report.emplace(folder + "/OUT");
+    console.setBeforeUsersTurn([&report] { report->flush(); });
     stages(designCase, tables, console, *report, files);
     report->close();
   } catch (const RunEnd& end) {
@@ -72,14 +73,15 @@ int runProgram(Terminal& terminal, const std::string& folder, const StageSequenc
     status = 1;
     errorLine = failure_lines::internalError(fault.what());
   }
-  if (status != 0) {
-    try {
-      if (report) report->close();
-    } catch (const RunEnd& closing) {
-      if (errorLine.empty()) errorLine = closing.message();
-    }
+  console.setBeforeUsersTurn({});
+  // Every ending closes the report, the degree-day stop with its status 0 included, so
+  // that a report removed during the run is told.
+  try {
+    if (report) report->close();
+  } catch (const RunEnd& closing) {
+    if (errorLine.empty()) errorLine = closing.message();
+    if (status == 0) status = closing.status();
   }
-  files.close();
   const Screen lastScreen = console.screen();
   console.finish();
   terminal.restore();

@@ -33,12 +33,18 @@ const LineFormat kThicknessRange(R"~(10X, "*!* ТОЛЩИНА СЛОЯ - ОТ 0 
 constexpr float kThickestLayer = 3.0f;  // m
 const LineFormat kInsulationIsComputed(
     R"(10X, "*!* СЛОЙ ", I1, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")");
+const LineFormat kInsulationIsComputedTenth(
+    R"(10X, "*!* СЛОЙ ", I2, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")");
+// The prompt's question as an error line names it: the screen's one column shows layer 10
+// as "*", the message says 10.
+const LineFormat kThicknessQuestion(R"("*?* ТОЛЩИНА СЛОЯ ", I2, " [ м ]")");
 
 // The thickness of layer k typed at its prompt, above 0 and at most 3 m; a lone comma
 // keeps the value it had, which at the first entry is 0 and refused like any 0.
 void askThickness(DesignCase& designCase, Console& console, std::int32_t k) {
   console.writeLines(kThicknessPrompt, {k});
-  const Question question = promptQuestion(console, kThicknessPrompt, {k});
+  Question question = promptQuestion(console, kThicknessPrompt, {k});
+  question.words = questionWords(refusalLine(kThicknessQuestion, {k}));
   float& thickness = designCase.layer(k).thickness;
   for (;;) {
     float typed = thickness;
@@ -78,8 +84,10 @@ void changeThickness(DesignCase& designCase, Console& console, std::int32_t& lay
   const std::int32_t insulation = designCase.insulationLayer;
   layer = readNumberUpTo(console, designCase.layerCount, layer,
                          promptQuestion(console, kWhichLayer), [insulation](std::int32_t k) {
-                           return k == insulation ? refusalLine(kInsulationIsComputed, {k})
-                                                  : std::string();
+                           if (k != insulation) return std::string();
+                           return refusalLine(k < 10 ? kInsulationIsComputed
+                                                     : kInsulationIsComputedTenth,
+                                              {k});
                          });
   askThickness(designCase, console, layer);
 }

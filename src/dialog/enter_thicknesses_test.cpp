@@ -4,6 +4,7 @@
 
 #include "codepage/cp866.h"
 #include "dialog/testing/stage_world.h"
+#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {
@@ -178,6 +179,36 @@ TEST(EnterThicknesses, TenLayersShowTheTenthAsAnAsterisk) {
   const Screen& echo = world.terminal.screensAtReads.at(10);
   EXPECT_EQ(rowHolding(echo, "СЛОЯ 1 -   .10"), rowHolding(echo, "СЛОЯ 9 -   .90") - 8);
   EXPECT_EQ(rowHolding(echo, "СЛОЯ * -   .00"), rowHolding(echo, "СЛОЯ 9 -   .90") + 1);
+}
+
+// The program's own messages say 10 where the screen's one-column field shows "*".
+TEST(EnterThicknesses, TenthLayerIsNamedAs10InTheMessages) {
+  std::vector<std::string> answers = {""};
+  for (int i = 1; i <= 9; ++i) answers.push_back("0." + std::to_string(i));
+  for (const char* change : {"1", "10", "1"}) answers.push_back(change);
+  answers.push_back("0.5");
+  answers.push_back("0");
+  StageWorld world(answers);
+  layersOf(world.designCase, 10, 10);
+  enterThicknesses(world.designCase, world.console);
+  const Screen& again = world.terminal.screensAtReads.at(12);  // the layer asked again
+  EXPECT_NE(rowHolding(again, "*!* СЛОЙ 10 - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА"), 0);
+  EXPECT_FLOAT_EQ(world.designCase.layer(1).thickness, 0.5f);
+}
+
+TEST(EnterThicknesses, ErrorAtTheTenthLayersThicknessNamesLayer10) {
+  std::vector<std::string> answers = {""};
+  for (int i = 2; i <= 9; ++i) answers.push_back("0." + std::to_string(i));
+  answers.push_back("да");
+  StageWorld world(answers);
+  layersOf(world.designCase, 10, 1);
+  try {
+    enterThicknesses(world.designCase, world.console);
+    ADD_FAILURE() << "the run went on";
+  } catch (const RunEnd& end) {
+    const std::string line = cp866ToUtf8(end.message());
+    EXPECT_NE(line.find("ТОЛЩИНА СЛОЯ 10 [ м ]"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // A template file that frames a table of the report: the region, room and materials tables
 // take their heading and closing lines from BASE10, BASE20 and BASE30.
 
-#include <memory>
 #include <string>
 
 #include "files/data_files.h"
@@ -13,22 +12,16 @@ namespace varmikon {
 
 class ReportTemplate {
  public:
-  // Opens the template; its lines count up to `width` characters.
+  // Reads the template afresh; its lines count up to `width` characters.
   ReportTemplate(DataFiles& files, const std::string& name, size_t width);
-  // Closes the template, unless another file has taken its place.
-  ~ReportTemplate();
-  ReportTemplate(const ReportTemplate&) = delete;
-  ReportTemplate& operator=(const ReportTemplate&) = delete;
 
   // Copies the next lines of the template into the report, each behind ten blanks, cut or
-  // padded to the width. The template reads on from where the last copy stopped; a copy
-  // after another data file was opened is a fault of the program.
+  // padded to the width. The template reads on from where the last copy stopped, whatever
+  // other files were read meanwhile.
   void copyLines(ReportFile& report, int count = 1);
 
  private:
-  DataFiles& files_;
-  std::string name_;
-  std::weak_ptr<DataFile> file_;
+  DataFile file_;
   size_t width_;
   LineFormat format_;
 };

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "files/testing/temp_folder.h"
 
 namespace varmikon {
@@ -32,18 +30,19 @@ TEST_F(ReportTemplateTest, CopiesReadOnFromWhereTheLastStopped) {
                                     "foot  \r\n");
 }
 
-// Another file opened in the template's place: the template cannot read a file that is gone,
-// and closing it leaves the other file open where it stood.
-TEST_F(ReportTemplateTest, AnotherFileInItsPlaceIsNeitherReadNorClosed) {
-  DataFile* base1 = nullptr;
+// Another file read while the template is open, as a list shown between its lines would
+// be, takes nothing from it.
+TEST_F(ReportTemplateTest, AnotherFileOpenedMeanwhileLeavesTheTemplateWhereItStood) {
   {
     ReportTemplate frame(files, "BASE10", 4);
-    base1 = &files.open("BASE1");
-    EXPECT_EQ(base1->readLine(), "one");
-    EXPECT_THROW(frame.copyLines(report), std::logic_error);
+    frame.copyLines(report);
+    DataFile base1 = files.open("BASE1");
+    EXPECT_EQ(base1.readLine(), "one");
+    frame.copyLines(report);
   }
-  EXPECT_EQ(&files.open("BASE1"), base1);
-  EXPECT_EQ(base1->readLine(), "two");
+  report.close();
+  EXPECT_EQ(folder.read("OUT"), std::string(10, ' ') + "head\r\n" + std::string(10, ' ') +
+                                    "foot\r\n");
 }
 
 }  // namespace

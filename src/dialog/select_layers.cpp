@@ -28,6 +28,8 @@ const LineFormat kListQuestion(R"(/, /, /, /, /,
 const LineFormat kListAnswerAgain(R"(10X, "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ ВВЕДИТЕ 0", /,
   10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")");
 const LineFormat kMaterialPrompt(R"(10X, "*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I1)");
+// The prompt's question as an error line names it, layer 10 included.
+const LineFormat kMaterialQuestion(R"("*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I2)");
 
 // The last heading ends in a parenthesis, hence the delimiter.
 const LineFormat kPropertiesHead(R"~(/, /, /, /, /,
@@ -77,8 +79,10 @@ void showMaterialsList(MaterialTable& materials, Console& console, DataFiles& fi
 void askMaterial(DesignCase& designCase, Console& console, std::int32_t layer) {
   console.writeLines(kMaterialPrompt, {layer});
   Layer& chosen = designCase.layer(layer);
-  chosen.materialNo = readNumberUpTo(console, MaterialTable::kCount, chosen.materialNo,
-                                     promptQuestion(console, kMaterialPrompt, {layer}));
+  Question question = promptQuestion(console, kMaterialPrompt, {layer});
+  question.words = questionWords(refusalLine(kMaterialQuestion, {layer}));
+  chosen.materialNo =
+      readNumberUpTo(console, MaterialTable::kCount, chosen.materialNo, question);
 }
 
 // Step 5: the layers' materials with the properties of the design case's conditions.

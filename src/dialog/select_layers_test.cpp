@@ -356,5 +356,18 @@ TEST_F(SelectLayers, NothingReachesTheReportBeforeTheTableIsAccepted) {
   EXPECT_EQ(world.reportText(), "");
 }
 
+// The screen's one-column field shows layer 10 as "*"; the error line names it 10.
+TEST_F(SelectLayers, ErrorAtTheTenthLayersMaterialNamesLayer10) {
+  try {
+    std::vector<std::string> materialsOf9(9, "1");
+    materialsOf9.push_back("да");
+    run(answers({{"10", "1", "0"}, kListOnce, materialsOf9}));
+    ADD_FAILURE() << "the run went on";
+  } catch (const RunEnd& end) {
+    const std::string line = cp866ToUtf8(end.message());
+    EXPECT_NE(line.find("НОМЕР МАТЕРИАЛА СЛОЯ 10"), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -109,10 +109,9 @@ class ShippedDataTest : public testing::Test {
 
   // The lines of a template as the report copies them.
   std::vector<std::string> templateLines(const Template& shape) {
-    DataFile& file = files.open(shape.name);
+    DataFile file = files.open(shape.name);
     std::vector<std::string> lines;
     for (int i = 0; i < shape.lines; ++i) lines.push_back(file.readTextLine(shape.width));
-    files.close();
     return lines;
   }
 

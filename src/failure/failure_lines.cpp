@@ -86,10 +86,42 @@ std::string signWithoutDigits() { return cp("знак без цифр"); }
 std::string exponentWithoutDigits() { return cp("порядок без цифр"); }
 std::string badRepeatCount() { return cp("неверный множитель повторения"); }
 
+std::string numberProblem(NumberProblem problem) {
+  switch (problem) {
+    case NumberProblem::None:
+      return {};
+    case NumberProblem::NotAWholeNumber:
+      return notAWholeNumber();
+    case NumberProblem::NotANumber:
+      return notANumber();
+    case NumberProblem::WholeNumberOutOfRange:
+      return wholeNumberOutOfRange();
+    case NumberProblem::NumberOutOfRange:
+      return numberOutOfRange();
+    case NumberProblem::SignWithoutDigits:
+      return signWithoutDigits();
+    case NumberProblem::ExponentWithoutDigits:
+      return exponentWithoutDigits();
+    case NumberProblem::WholeNumberBadRepeatCount:
+      return notAWholeNumber() + " (" + badRepeatCount() + ")";
+    case NumberProblem::NumberBadRepeatCount:
+      return notANumber() + " (" + badRepeatCount() + ")";
+  }
+  return {};
+}
+
 std::string badAnswer(std::string_view typed, std::string_view why, std::string_view question) {
   std::string text = line("ответ ") + quoted(typed) + " - " + std::string(why);
   if (!question.empty()) text += cp(" (вопрос ") + quoted(question) + ")";
   return text;
+}
+
+std::string answersInUtf16(std::string_view encoding) {
+  return line("файл ответов записан в UTF-16, а программа читает ответы только в UTF-8; "
+              "перекодируйте его командой iconv -f ") +
+         std::string(encoding) +
+         cp(" -t UTF-8 answers.txt > answers-utf8.txt (вместо answers.txt - имя вашего "
+            "файла ответов)");
 }
 
 std::string endOfInput(Awaited awaited, std::string_view question) {
@@ -183,6 +215,13 @@ std::string reportIsLink(std::string_view path) {
             "ссылке, уберите ее и запустите программу снова");
 }
 
+std::string reportIsHardLink(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" - жесткая ссылка: у этого файла есть и другое имя, и отчет записался бы "
+            "поверх другого файла; уберите ") +
+         std::string(path) + cp(" и запустите программу снова");
+}
+
 std::string reportNotRegular(std::string_view path) {
   return line("отчет ") + std::string(path) +
          cp(" - не обычный файл (папка, канал или устройство); уберите его и запустите "
@@ -193,6 +232,12 @@ std::string reportLocked(std::string_view path) {
   return line("отчет ") + std::string(path) +
          cp(" уже пишет другой запуск программы в этой папке; дождитесь его конца или "
             "запустите программу в другой папке");
+}
+
+std::string reportRemoved(std::string_view path) {
+  return line("отчет ") + std::string(path) +
+         cp(" удален или заменен во время работы программы; записанный отчет потерян, "
+            "запустите программу снова");
 }
 
 std::string screenOutputLost() {

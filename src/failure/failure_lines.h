@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "failure/number_problem.h"
+
 namespace varmikon::failure_lines {
 
 // Why a typed answer or a numeric field of a file is not a number of its kind.
@@ -16,9 +18,16 @@ std::string numberOutOfRange();
 std::string signWithoutDigits();
 std::string exponentWithoutDigits();
 std::string badRepeatCount();
+// The words for a problem of a number: one of the above, or "не целое число (неверный
+// множитель повторения)" and the like for a bad repeat count; empty for None.
+std::string numberProblem(NumberProblem problem);
 
 // A typed answer that is no number of the kind asked; the question in its own words, if known.
 std::string badAnswer(std::string_view typed, std::string_view why, std::string_view question);
+
+// A file of answers saved in UTF-16, with the iconv command that converts it to UTF-8;
+// encoding: the form as iconv names it (UTF-16, UTF-16LE, UTF-16BE).
+std::string answersInUtf16(std::string_view encoding);
 
 // What the program waited for when the input ended.
 enum class Awaited { WholeNumber, RealNumber, TextLine, PauseLine };
@@ -50,8 +59,13 @@ enum class ReportStep { Create, Replace, Write, Close, UseClosed };
 std::string reportFile(std::string_view path, ReportStep step, std::string_view systemReason);
 // The report refused before anything is written to it.
 std::string reportIsLink(std::string_view path);
+// A regular file with another name besides OUT, which writing the report would overwrite.
+std::string reportIsHardLink(std::string_view path);
 std::string reportNotRegular(std::string_view path);
 std::string reportLocked(std::string_view path);
+// The file written is no longer the report at its path: removed, or replaced, with its
+// folder or alone, while the run went on.
+std::string reportRemoved(std::string_view path);
 
 // The screen output lost on the way (a closed pipe, a full device); the report went on.
 std::string screenOutputLost();

@@ -30,19 +30,25 @@ std::string openFailure(const std::string& name, int error,
   }
 }
 
-std::string readAll(int fd, std::string& failureOut, const std::string& name) {
-  std::string content;
-  char buffer[8192];
+// The whole file in one read of the size it has, asking one byte more: a read of a regular
+// file that gives less than it was asked for has reached the end, and one that fills the
+// buffer finds a file grown since, which is read on to its end.
+std::string readAll(int fd, off_t size, std::string& failureOut, const std::string& name) {
+  std::string content(static_cast<size_t>(size) + 1, '\0');
+  size_t done = 0;
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    const size_t asked = content.size() - done;
+    const ssize_t count = ::read(fd, content.data() + done, asked);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       failureOut = openFailure(name, errno);
       break;
     }
-    if (count == 0) break;
-    content.append(buffer, static_cast<size_t>(count));
+    done += static_cast<size_t>(count);
+    if (static_cast<size_t>(count) < asked) break;
+    content.resize(content.size() * 2);
   }
+  content.resize(done);
   return content;
 }
 
@@ -65,7 +71,7 @@ OpenedDataFile readDataFile(const std::string& name, const std::string& path,
   } else if (!S_ISREG(status.st_mode)) {
     opened.failure = failure_lines::dataFileNotRegular(name);
   } else {
-    opened.content = readAll(fd, opened.failure, name);
+    opened.content = readAll(fd, status.st_size, opened.failure, name);
   }
   ::close(fd);
   if (opened.failure.empty()) {

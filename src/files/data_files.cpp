@@ -15,47 +15,38 @@ DataFile::DataFile(std::string name, const DataFileLocation& location) : name_(s
   failure_ = std::move(opened.failure);
 }
 
-std::string DataFile::readLine() {
+std::string_view DataFile::readLine() {
   if (!failure_.empty()) failRun(failure_);
   if (nextLine_ >= content_.size()) failRun(failure_lines::dataFileEnds(name_, linesRead_));
   const size_t end = std::min(content_.find('\n', nextLine_), content_.size());
-  std::string line = content_.substr(nextLine_, end - nextLine_);
+  std::string_view line(content_.data() + nextLine_, end - nextLine_);
   nextLine_ = end + 1;
   ++linesRead_;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   checkDataLine(name_, linesRead_, line);
   return line;
 }
 
 std::string DataFile::readTextLine(size_t length) {
-  std::string line = readLine();
+  std::string line(readLine().substr(0, length));
   line.resize(length, ' ');
   return line;
 }
 
 void DataFile::readFields(const LineFormat& format, std::span<const FieldTarget> targets) {
-  const std::string line = readLine();
-  try {
-    varmikon::readFields(format, line, targets);
-  } catch (const FieldError& error) {
-    failRun(failure_lines::dataFileBadField(name_, linesRead_, error.firstColumn(),
-                                            error.lastColumn(), error.reason()));
-  }
+  const std::string_view line = readLine();
+  endOnProblem(varmikon::readFields(format, line, targets));
 }
 
-DataFile& DataFiles::open(const std::string& name) { return *openHandle(name).lock(); }
-
-std::weak_ptr<DataFile> DataFiles::openHandle(const std::string& name) {
-  if (!current_ || current_->name() != name) {
-    current_ = std::make_shared<DataFile>(name, locateDataFile(folder_, installedFolder_, name));
-  }
-  return current_;
+void DataFile::endOnProblem(const std::optional<FieldProblem>& problem) const {
+  if (!problem) return;
+  failRun(failure_lines::dataFileBadField(name_, linesRead_, problem->firstColumn,
+                                          problem->lastColumn,
+                                          failure_lines::numberProblem(problem->why)));
 }
 
-void DataFiles::close() { current_.reset(); }
-
-void DataFiles::close(const DataFile& file) {
-  if (current_.get() == &file) current_.reset();
+DataFile DataFiles::open(const std::string& name) const {
+  return DataFile(name, locateDataFile(folder_, installedFolder_, name));
 }
 
 }  // namespace varmikon

@@ -19,7 +19,7 @@ TEST(DataFiles, LinesWithoutTheirLineEnds) {
   TempFolder folder;
   folder.write("BASE10", "first\r\nsecond\nthird");
   DataFiles files(folder.path());
-  DataFile& file = files.open("BASE10");
+  DataFile file = files.open("BASE10");
   EXPECT_EQ(file.readLine(), "first");
   EXPECT_EQ(file.readLine(), "second");
   EXPECT_EQ(file.readTextLine(8), "third   ");
@@ -29,7 +29,7 @@ TEST(DataFiles, ReadingPastTheEndEndsTheRunNamingFileAndLine) {
   TempFolder folder;
   folder.write("BASE20", "one\r\ntwo\r\n");
   DataFiles files(folder.path());
-  DataFile& file = files.open("BASE20");
+  DataFile file = files.open("BASE20");
   file.readLine();
   file.readLine();
   try {
@@ -108,7 +108,7 @@ TEST(DataFiles, ControlCharactersInALineEndTheRunNamingLineAndColumn) {
     TempFolder folder;
     folder.write("BASE1", bad.content);
     DataFiles files(folder.path());
-    DataFile& file = files.open("BASE1");
+    DataFile file = files.open("BASE1");
     file.readLine();
     std::string failure;
     try {
@@ -148,48 +148,50 @@ TEST(DataFiles, TextInUtf8EndsTheRunWithTheCommandThatConvertsIt) {
   }
 }
 
-TEST(DataFiles, OpeningAnOpenFileAgainGoesOnWhereItStood) {
+TEST(DataFiles, EachFileOpenedIsAValueOfItsOwnReadOnWhateverElseIsOpened) {
   TempFolder folder;
   folder.write("BASE30", "1\r\n2\r\n3\r\n");
-  folder.write("BASE10", "x\r\n");
-  DataFiles files(folder.path());
-  EXPECT_EQ(files.open("BASE30").readLine(), "1");
-  EXPECT_EQ(files.open("BASE30").readLine(), "2");
-  // Another file in its place closes it; opened again it starts from its first line.
-  EXPECT_EQ(files.open("BASE10").readLine(), "x");
-  EXPECT_EQ(files.open("BASE30").readLine(), "1");
-  files.close();
-  EXPECT_EQ(files.open("BASE30").readLine(), "1");
-}
-
-TEST(DataFiles, HandleExpiresWhenAnotherFileTakesItsPlace) {
-  TempFolder folder;
-  folder.write("BASE30", "1\r\n2\r\n");
   folder.write("BASE10", "x\r\ny\r\n");
   DataFiles files(folder.path());
-  const std::weak_ptr<DataFile> template30 = files.openHandle("BASE30");
-  EXPECT_EQ(template30.lock()->readLine(), "1");
-  DataFile& base10 = files.open("BASE10");
-  EXPECT_TRUE(template30.expired());
+  DataFile base30 = files.open("BASE30");
+  EXPECT_EQ(base30.readLine(), "1");
+  DataFile base10 = files.open("BASE10");
+  DataFile again = files.open("BASE30");
   EXPECT_EQ(base10.readLine(), "x");
+  EXPECT_EQ(base30.readLine(), "2");
+  // Opened again, a file starts from its first line, apart from the copy open before.
+  EXPECT_EQ(again.readLine(), "1");
+  EXPECT_EQ(base30.readLine(), "3");
+  EXPECT_EQ(base10.readLine(), "y");
 }
 
-TEST(DataFiles, ClosingAFileNoLongerOpenLeavesTheOpenOne) {
+// A command at a pause may change a file between two lists: each opening reads it afresh,
+// while a file already open keeps the bytes it was read with.
+TEST(DataFiles, EachOpeningReadsTheFileAsItStandsThen) {
   TempFolder folder;
-  folder.write("BASE30", "1\r\n");
-  folder.write("BASE10", "x\r\ny\r\n");
+  folder.write("BASE1", "before\r\n");
   DataFiles files(folder.path());
-  const std::shared_ptr<DataFile> old = files.openHandle("BASE30").lock();
-  EXPECT_EQ(files.open("BASE10").readLine(), "x");
-  files.close(*old);
-  EXPECT_EQ(files.open("BASE10").readLine(), "y");
+  DataFile first = files.open("BASE1");
+  folder.write("BASE1", "after, and longer than before\r\n");
+  EXPECT_EQ(files.open("BASE1").readLine(), "after, and longer than before");
+  EXPECT_EQ(first.readLine(), "before");
+}
+
+TEST(DataFiles, AFileLargerThanOneBufferIsReadWhole) {
+  TempFolder folder;
+  std::string content;
+  for (int n = 0; n < 20000; ++n) content += std::to_string(n) + "\r\n";
+  folder.write("BASE3", content);
+  DataFile file = DataFiles(folder.path()).open("BASE3");
+  for (int n = 0; n < 20000; ++n) ASSERT_EQ(file.readLine(), std::to_string(n));
+  EXPECT_THROW(file.readLine(), RunEnd);
 }
 
 TEST(DataFiles, BadNumericFieldNamesFileLineAndColumns) {
   TempFolder folder;
   folder.write("BASE2", "head\r\n  12  x4\r\n");
   DataFiles files(folder.path());
-  DataFile& file = files.open("BASE2");
+  DataFile file = files.open("BASE2");
   file.readLine();
   float first = 0;
   float second = 0;
@@ -215,7 +217,7 @@ TEST(DataFiles, ShippedFilesAreCodePage866WithBlanksOnly) {
     ASSERT_FALSE(content.empty()) << name;
     EXPECT_EQ(utf8Problem(name, content), std::nullopt) << name;
     DataFiles files(VARMIKON_DATA_DIR);
-    DataFile& file = files.open(name);
+    DataFile file = files.open(name);
     int lines = 0;
     for (const char c : content) lines += c == '\n';
     for (int n = 0; n < lines; ++n) EXPECT_NO_THROW(file.readLine()) << name << " line " << n + 1;

@@ -1,5 +1,10 @@
 #include "files/data_location.h"
 
+#include <unistd.h>
+#if defined(__linux__)
+#include <sys/auxv.h>
+#endif
+
 #include <filesystem>
 #include <system_error>
 
@@ -17,13 +22,42 @@ bool standsThere(const std::string& path) {
   return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
+// The target of a symbolic link, however long: the buffer grows until the whole target fits.
+std::string linkTarget(const char* link) {
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink(link, target.data(), target.size());
+    if (length < 0) return "";
+    if (static_cast<size_t>(length) < target.size()) {
+      target.resize(static_cast<size_t>(length));
+      return target;
+    }
+    target.resize(target.size() * 2);
+  }
+}
+
+// The running program's file. The system names it in /proc/self/exe, except under a path
+// longer than it can put in one page; the program was then started by a shorter path,
+// relative to the working folder it started in (which the program never leaves), and that
+// is the name it was started by.
+std::string programPath() {
+  std::string path = linkTarget("/proc/self/exe");
+#if defined(__linux__)
+  if (path.empty()) {
+    const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    if (started != nullptr) path = started;
+  }
+#endif
+  return path;
+}
+
 }  // namespace
 
 std::string installedDataFolder() {
+  const std::string program = programPath();
+  if (program.empty()) return "";
+  const fs::path folder = (fs::path(program).parent_path() / kDataFolderFromProgram).lexically_normal();
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) return "";
-  const fs::path folder = (program.parent_path() / kDataFolderFromProgram).lexically_normal();
   if (!fs::is_directory(folder, error)) return "";
   return folder.string();
 }

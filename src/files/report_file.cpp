@@ -1,6 +1,7 @@
 #include "files/report_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,49 +17,71 @@ ReportFile::ReportFile(std::string path) : path_(std::move(path)) {
   fd_ = openReportFile(path_);
 }
 
+// A report not closed, as at the end of a test, still gets its lines; a failure then has
+// nobody left to tell.
 ReportFile::~ReportFile() {
+  try {
+    flush();
+  } catch (const RunEnd&) {
+  }
   if (fd_ >= 0) ::close(fd_);
 }
 
 void ReportFile::writeLines(const LineFormat& format, std::span<const FieldValue> values) {
-  std::string text;
-  for (const auto& line : formatLines(format, values)) {
-    text += line;
-    text += "\r\n";
-  }
-  writeText(text);
+  for (const auto& line : formatLines(format, values)) writeLine(line);
 }
 
 void ReportFile::writeLine(std::string_view line) {
-  std::string text(line);
-  text += "\r\n";
-  writeText(text);
+  if (fd_ < 0) fail(failure_lines::ReportStep::UseClosed, EBADF);
+  pending_.append(line);
+  pending_ += "\r\n";
 }
 
-// Each group of lines goes to the file at once, so whatever ends the run, the report
-// holds every line written before.
-void ReportFile::writeText(const std::string& text) {
-  if (fd_ < 0) fail(failure_lines::ReportStep::UseClosed, EBADF);
-  if (!written_) {
-    written_ = true;
-    // Discards an earlier run's report. Writes append, so a report emptied meanwhile by
-    // someone else goes on from its new end instead of after a gap of NUL bytes.
-    if (::ftruncate(fd_, 0) != 0) fail(failure_lines::ReportStep::Replace, errno);
+void ReportFile::flush() {
+  if (pending_.empty()) return;
+  if (!started_) {
+    started_ = true;
+    // Writes append, so a report emptied meanwhile by someone else goes on from its new end
+    // instead of after a gap of NUL bytes.
+    fd_ = emptyReportFile(fd_, path_);
   }
   size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+  while (done < pending_.size()) {
+    const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail(failure_lines::ReportStep::Write, n < 0 ? errno : ENOSPC);
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      pending_.clear();
+      fail(failure_lines::ReportStep::Write, error);
+    }
     done += static_cast<size_t>(n);
   }
+  pending_.clear();
 }
 
 void ReportFile::close() {
   if (fd_ < 0) return;
+  try {
+    flush();
+  } catch (const RunEnd&) {
+    ::close(fd_);
+    fd_ = -1;
+    throw;
+  }
+  const bool stillThere = stillAtItsPath();
   const int result = ::close(fd_);
   fd_ = -1;
+  if (!stillThere) failRun(failure_lines::reportRemoved(path_));
   if (result != 0 && errno != EINTR) fail(failure_lines::ReportStep::Close, errno);
+}
+
+// The file written is the one its path names: not removed, with its folder or alone, nor
+// replaced by another file or a link while the run went on.
+bool ReportFile::stillAtItsPath() const {
+  struct stat written {};
+  struct stat named {};
+  if (::fstat(fd_, &written) != 0 || ::lstat(path_.c_str(), &named) != 0) return false;
+  return written.st_dev == named.st_dev && written.st_ino == named.st_ino;
 }
 
 void ReportFile::fail(failure_lines::ReportStep step, int error) const {

@@ -1,5 +1,6 @@
 #include "files/report_file.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,6 +31,7 @@ TEST(ReportFile, FirstCharacterIsWrittenAsIsWithNoCarriageControl) {
   ReportFile report(folder.file("OUT"));
   report.writeLine("1page");
   report.writeLine("+over");
+  report.flush();
   EXPECT_EQ(folder.read("OUT"), "1page\r\n+over\r\n");
 }
 
@@ -45,11 +47,87 @@ TEST(ReportFile, AnEarlierReportIsReplacedNotAppendedTo) {
   EXPECT_EQ(folder.read("OUT"), "new\r\n");
 }
 
-TEST(ReportFile, EveryLineIsInTheFileAsSoonAsWritten) {
+// Lines go to the file in blocks, at each flush, and a flush with nothing new writes
+// nothing; the earlier report stands until the first block.
+TEST(ReportFile, LinesGoToTheFileAtEachFlush) {
   TempFolder folder;
+  folder.write("OUT", "an earlier report\r\n");
   ReportFile report(folder.file("OUT"));
   report.writeLine("one");
-  EXPECT_EQ(folder.read("OUT"), "one\r\n");
+  report.writeLines(LineFormat("A3, /, A3"), {std::string("two"), std::string("six")});
+  EXPECT_EQ(folder.read("OUT"), "an earlier report\r\n");
+  report.flush();
+  EXPECT_EQ(folder.read("OUT"), "one\r\ntwo\r\nsix\r\n");
+  report.flush();
+  report.writeLine("ten");
+  EXPECT_EQ(folder.read("OUT"), "one\r\ntwo\r\nsix\r\n");
+  report.close();
+  EXPECT_EQ(folder.read("OUT"), "one\r\ntwo\r\nsix\r\nten\r\n");
+}
+
+// The earlier report is replaced by a new file renamed over it: its other readers keep the
+// earlier bytes whole, nothing else is left in the folder, the permissions stay, and the
+// new file holds the run's lock against a second run.
+TEST(ReportFile, AnEarlierReportIsReplacedWholeByANewFile) {
+  TempFolder folder;
+  folder.write("OUT", "an earlier report\r\n");
+  std::filesystem::permissions(folder.file("OUT"), std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_write |
+                                                       std::filesystem::perms::group_read);
+  const int earlierReader = ::open(folder.file("OUT").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(earlierReader, 0);
+  ReportFile report(folder.file("OUT"));
+  report.writeLine("new");
+  report.flush();
+  EXPECT_EQ(folder.read("OUT"), "new\r\n");
+  char bytes[64] = {};
+  EXPECT_EQ(::read(earlierReader, bytes, sizeof bytes), 19);
+  EXPECT_EQ(std::string(bytes), "an earlier report\r\n");
+  ::close(earlierReader);
+  size_t names = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename(), "OUT");
+    ++names;
+  }
+  EXPECT_EQ(names, 1u);
+  EXPECT_EQ(std::filesystem::status(folder.file("OUT")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_THROW(ReportFile second(folder.file("OUT")), RunEnd);
+  report.close();
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Where no new file can take its place, the earlier report is emptied in place, as wholly.
+TEST(ReportFile, AnEarlierReportInAReadOnlyFolderIsEmptiedInPlace) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+  TempFolder folder;
+  folder.write("OUT", "an earlier report that is longer\r\n");
+  const ino_t earlier = inodeOf(folder.file("OUT"));
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+  ReportFile report(folder.file("OUT"));
+  report.writeLine("new");
+  report.close();
+  EXPECT_EQ(folder.read("OUT"), "new\r\n");
+  EXPECT_EQ(inodeOf(folder.file("OUT")), earlier);
+}
+
+TEST(ReportFile, AnEarlierReportOfAnotherUserKeepsItsOwnerAndIsEmptiedInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  TempFolder folder;
+  folder.write("OUT", "an earlier report that is longer\r\n");
+  ASSERT_EQ(::chown(folder.file("OUT").c_str(), 65534, 65534), 0);
+  const ino_t earlier = inodeOf(folder.file("OUT"));
+  ReportFile report(folder.file("OUT"));
+  report.writeLine("new");
+  report.close();
+  EXPECT_EQ(folder.read("OUT"), "new\r\n");
+  EXPECT_EQ(inodeOf(folder.file("OUT")), earlier);
 }
 
 // What stands at the report's path and must be refused, leaving everything as it was. A
@@ -117,6 +195,7 @@ TEST(ReportFile, FailedWriteEndsTheRun) {
   std::string message;
   try {
     report.writeLine("line");
+    report.flush();
   } catch (const RunEnd& end) {
     message = cp866ToUtf8(end.message());
   }
@@ -136,6 +215,7 @@ TEST(ReportFile, AReportHeldByAnotherRunIsRefusedAndLeftAlone) {
     EXPECT_NE(end.message().find(cp("другой запуск")), std::string::npos) << end.message();
   }
   first.writeLine("still first");
+  first.flush();
   EXPECT_EQ(folder.read("OUT"), "first\r\nstill first\r\n");
 }
 
@@ -143,8 +223,10 @@ TEST(ReportFile, AReportEmptiedMeanwhileGetsNoGap) {
   TempFolder folder;
   ReportFile report(folder.file("OUT"));
   report.writeLine("one");
+  report.flush();
   ASSERT_EQ(truncate(folder.file("OUT").c_str(), 0), 0);  // as ": > OUT" does
   report.writeLine("two");
+  report.flush();
   EXPECT_EQ(folder.read("OUT"), "two\r\n");
 }
 

@@ -1,12 +1,16 @@
 #include "notation/field_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
-#include "failure/failure_lines.h"
+#include "notation/field_kinds.h"
+#include "notation/format_walk.h"
+#include "notation/format_walkers.h"
 
 namespace varmikon {
 namespace {
@@ -21,97 +25,78 @@ std::string withoutBlanks(std::string_view field) {
   return compact;
 }
 
-// Walks the items of a format over the columns of one line.
+// Reads the fields of the walk from the columns of one line, each into the next variable,
+// whose kind suits its field; the first field that holds no number stops it.
 class LineReader {
  public:
   LineReader(std::string_view line, std::span<const FieldTarget> targets)
       : line_(line), targets_(targets) {}
 
-  bool run(const std::vector<FormatItem>& items) {
-    for (const auto& item : items) {
-      if (!runItem(item)) return false;
-    }
-    return true;
+  void blanks(int count) { column_ += static_cast<size_t>(count); }
+  // A checked format has neither before its last variable.
+  bool text(std::string_view) { return false; }
+  bool newLine() { return false; }
+
+  bool field(const FormatItem& item, size_t index) {
+    if (index >= targets_.size()) return false;
+    const int first = static_cast<int>(column_) + 1;
+    const NumberProblem why = readField(item, targets_[index]);
+    if (why == NumberProblem::None) return true;
+    problem_ = FieldProblem{why, index, first, first + item.width - 1};
+    return false;
   }
 
-  bool targetsRemain() const { return next_ < targets_.size(); }
+  const std::optional<FieldProblem>& problem() const { return problem_; }
 
  private:
-  bool runItem(const FormatItem& item) {
-    switch (item.kind) {
-      case FormatItem::Kind::Blanks:
-        column_ += item.width;
-        return true;
-      case FormatItem::Kind::Group:
-        for (int r = 0; r < item.repeat; ++r) {
-          if (!run(item.items)) return false;
-        }
-        return true;
-      case FormatItem::Kind::Text:
-      case FormatItem::Kind::NewLine:
-        throw std::logic_error("line format: texts and new lines are not read");
-      default:
-        for (int r = 0; r < item.repeat; ++r) {
-          if (!targetsRemain()) return false;
-          readField(item, targets_[next_++]);
-        }
-        return true;
-    }
-  }
-
   // The columns of a field; a short line gives blanks. A comma in a numeric field ends
   // it early, and the next field starts after the comma.
-  std::string takeColumns(size_t width, bool numeric) {
-    std::string field;
-    size_t used = 0;
-    while (used < width) {
-      const size_t at = column_ + used;
-      const char c = at < line_.size() ? line_[at] : ' ';
-      ++used;
-      if (numeric && c == ',') break;
-      field += c;
+  std::string_view takeColumns(size_t width, bool numeric, std::string& padded) {
+    const size_t start = std::min(column_, line_.size());
+    std::string_view field = line_.substr(start, std::min(width, line_.size() - start));
+    size_t used = width;
+    if (numeric) {
+      if (const size_t comma = field.find(','); comma != std::string_view::npos) {
+        field = field.substr(0, comma);
+        used = comma + 1;
+      }
     }
     column_ += used;
-    return field;
+    if (field.size() == width || numeric) return field;  // blanks past the end read as none
+    padded.assign(field);
+    padded.append(width - field.size(), ' ');
+    return padded;
   }
 
-  void readField(const FormatItem& item, const FieldTarget& target) {
-    const int first = static_cast<int>(column_) + 1;
-    const bool numeric = item.kind != FormatItem::Kind::Chars;
-    const std::string field = takeColumns(static_cast<size_t>(item.width), numeric);
-    const int last = first + item.width - 1;
-    std::string reason;
+  NumberProblem readField(const FormatItem& item, const FieldTarget& target) {
+    std::string padded;
+    const size_t width = static_cast<size_t>(item.width);
     if (item.kind == FormatItem::Kind::Chars) {
-      if (target.kind() != FieldTarget::Kind::Text) wrongKind();
+      const std::string_view field = takeColumns(width, false, padded);
       const size_t length = target.length();
-      if (field.size() >= length) {
-        target.setText(field.substr(field.size() - length));
-      } else {
-        target.setText(field + std::string(length - field.size(), ' '));
-      }
-    } else if (target.kind() == FieldTarget::Kind::Real) {
-      float value = 0;
-      reason = parseRealField(field, item.kind == FormatItem::Kind::Real ? item.decimals : 0,
-                              value);
-      if (reason.empty()) target.setReal(value);
-    } else if (target.kind() != FieldTarget::Kind::Text && item.kind == FormatItem::Kind::Integer) {
-      std::int64_t value = 0;
-      reason = parseIntegerField(field, target.minimum(), target.maximum(), value);
-      if (reason.empty()) target.setInteger(value);
-    } else {
-      wrongKind();
+      std::string text(field.substr(field.size() > length ? field.size() - length : 0));
+      text.resize(length, ' ');
+      target.setText(std::move(text));
+      return NumberProblem::None;
     }
-    if (!reason.empty()) throw FieldError(first, last, reason);
-  }
-
-  [[noreturn]] static void wrongKind() {
-    throw std::logic_error("line format: variable of the wrong kind for its field");
+    const std::string_view field = takeColumns(width, true, padded);
+    if (target.kind() == FieldTarget::Kind::Real) {
+      float value = 0;
+      const int decimals = item.kind == FormatItem::Kind::Real ? item.decimals : 0;
+      const NumberProblem why = parseRealField(field, decimals, value);
+      if (why == NumberProblem::None) target.setReal(value);
+      return why;
+    }
+    std::int64_t value = 0;
+    const NumberProblem why = parseIntegerField(field, target.minimum(), target.maximum(), value);
+    if (why == NumberProblem::None) target.setInteger(value);
+    return why;
   }
 
   std::string_view line_;
   std::span<const FieldTarget> targets_;
-  size_t next_ = 0;
   size_t column_ = 0;
+  std::optional<FieldProblem> problem_;
 };
 
 }  // namespace
@@ -131,13 +116,7 @@ std::int64_t FieldTarget::maximum() const {
                                   : std::numeric_limits<std::int32_t>::max();
 }
 
-FieldError::FieldError(int firstColumn, int lastColumn, std::string reason)
-    : std::runtime_error(reason),
-      firstColumn_(firstColumn),
-      lastColumn_(lastColumn),
-      reason_(std::move(reason)) {}
-
-std::string parseIntegerField(std::string_view field, std::int64_t minimum, std::int64_t maximum,
+NumberProblem parseIntegerField(std::string_view field, std::int64_t minimum, std::int64_t maximum,
                               std::int64_t& value) {
   const std::string text = withoutBlanks(field);
   size_t pos = 0;
@@ -145,25 +124,25 @@ std::string parseIntegerField(std::string_view field, std::int64_t minimum, std:
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
   if (text.empty()) {
     value = 0;
-    return {};
+    return NumberProblem::None;
   }
-  if (pos == text.size()) return failure_lines::signWithoutDigits();
+  if (pos == text.size()) return NumberProblem::SignWithoutDigits;
   std::int64_t magnitude = 0;
   for (; pos < text.size(); ++pos) {
-    if (!isDigit(text[pos])) return failure_lines::notAWholeNumber();
+    if (!isDigit(text[pos])) return NumberProblem::NotAWholeNumber;
     magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > maximum + 1) return failure_lines::wholeNumberOutOfRange();
+    if (magnitude > maximum + 1) return NumberProblem::WholeNumberOutOfRange;
   }
   value = negative ? -magnitude : magnitude;
-  if (value < minimum || value > maximum) return failure_lines::wholeNumberOutOfRange();
-  return {};
+  if (value < minimum || value > maximum) return NumberProblem::WholeNumberOutOfRange;
+  return NumberProblem::None;
 }
 
-std::string parseRealField(std::string_view field, int decimals, float& value) {
+NumberProblem parseRealField(std::string_view field, int decimals, float& value) {
   const std::string text = withoutBlanks(field);
   if (text.empty()) {
     value = 0;
-    return {};
+    return NumberProblem::None;
   }
   size_t pos = 0;
   std::string mantissa;
@@ -183,17 +162,17 @@ std::string parseRealField(std::string_view field, int decimals, float& value) {
       break;
     }
   }
-  if (digits == 0) return failure_lines::notANumber();
+  if (digits == 0) return NumberProblem::NotANumber;
   long exponent = 0;
   if (pos < text.size()) {
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos])));
     if (c == 'E' || c == 'D') ++pos;
-    else if (c != '+' && c != '-') return failure_lines::notANumber();
+    else if (c != '+' && c != '-') return NumberProblem::NotANumber;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-    if (pos == text.size()) return failure_lines::exponentWithoutDigits();
+    if (pos == text.size()) return NumberProblem::ExponentWithoutDigits;
     for (; pos < text.size(); ++pos) {
-      if (!isDigit(text[pos])) return failure_lines::notANumber();
+      if (!isDigit(text[pos])) return NumberProblem::NotANumber;
       if (exponent < 100000) exponent = exponent * 10 + (text[pos] - '0');
     }
     if (negative) exponent = -exponent;
@@ -204,17 +183,24 @@ std::string parseRealField(std::string_view field, int decimals, float& value) {
   errno = 0;
   const float parsed = std::strtof(normal.c_str(), nullptr);
   if (!std::isfinite(parsed) || (errno == ERANGE && std::fabs(parsed) > 1.0f)) {
-    return failure_lines::numberOutOfRange();
+    return NumberProblem::NumberOutOfRange;
   }
   value = parsed;
-  return {};
+  return NumberProblem::None;
 }
 
-void readFields(const LineFormat& format, std::string_view line,
-                std::span<const FieldTarget> targets) {
+std::optional<FieldProblem> checked_kinds::readFields(const LineFormat& format,
+                                                      std::string_view line,
+                                                      std::span<const FieldTarget> targets) {
   LineReader reader(line, targets);
-  reader.run(format.items());
-  if (reader.targetsRemain()) throw std::logic_error("line format: more variables than fields");
+  FormatWalk(format, reader).once();
+  return reader.problem();
+}
+
+std::optional<FieldProblem> readFields(const LineFormat& format, std::string_view line,
+                                       std::span<const FieldTarget> targets) {
+  checkReadKinds(format, targets);
+  return checked_kinds::readFields(format, line, targets);
 }
 
 }  // namespace varmikon

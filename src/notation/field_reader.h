@@ -2,11 +2,12 @@
 // Input by the field notation: the fixed columns of one line read into variables.
 
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "failure/number_problem.h"
 #include "notation/line_format.h"
 
 namespace varmikon {
@@ -40,29 +41,29 @@ class FieldTarget {
   size_t length_ = 0;
 };
 
-// A field whose columns do not hold a number of its kind.
-class FieldError : public std::runtime_error {
- public:
-  FieldError(int firstColumn, int lastColumn, std::string reason);
-  int firstColumn() const { return firstColumn_; }  // columns of the line, from 1
-  int lastColumn() const { return lastColumn_; }
-  const std::string& reason() const { return reason_; }
+// A field whose columns do not hold a number of its kind, and where it stands.
+struct FieldProblem {
+  NumberProblem why = NumberProblem::None;
+  size_t field = 0;     // the value field of the format, counted from 0
+  int firstColumn = 0;  // its columns in the line, counted from 1
+  int lastColumn = 0;
 
- private:
-  int firstColumn_;
-  int lastColumn_;
-  std::string reason_;
+  bool operator==(const FieldProblem&) const = default;
 };
 
-// Reads the line by the format into the targets, in order; throws FieldError.
-// A line shorter than a field reads the missing columns as blanks.
-void readFields(const LineFormat& format, std::string_view line,
-                std::span<const FieldTarget> targets);
+// Reads the line by the format into the targets, in order, up to the first field that
+// holds no number of its kind: that field's problem, if any (the variables before it are
+// filled). A line shorter than a field reads the missing columns as blanks. The kinds are
+// checked on every call (Iw into a whole number or a real, Fw.d into a real, Aw into a
+// text); a LineSchema checks them once.
+[[nodiscard]] std::optional<FieldProblem> readFields(const LineFormat& format,
+                                                     std::string_view line,
+                                                     std::span<const FieldTarget> targets);
 
-// The number in the characters of one Iw or Fw.d field (blanks ignored, all blanks = 0).
-// Returns the reason it is not a number, or an empty string on success.
-std::string parseIntegerField(std::string_view field, std::int64_t minimum, std::int64_t maximum,
-                              std::int64_t& value);
-std::string parseRealField(std::string_view field, int decimals, float& value);
+// The number in the characters of one Iw or Fw.d field (blanks ignored, all blanks = 0),
+// or what keeps them from being one.
+NumberProblem parseIntegerField(std::string_view field, std::int64_t minimum,
+                                std::int64_t maximum, std::int64_t& value);
+NumberProblem parseRealField(std::string_view field, int decimals, float& value);
 
 }  // namespace varmikon

@@ -1,5 +1,5 @@
 // Fuzzes the fixed-column reads of the three reference files on arbitrary lines: a line
-// either reads or is refused with a FieldError; texts always get their full length.
+// either reads or is refused with the problem of a field; texts always get their full length.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,27 +25,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   float reals[6] = {};
   std::int32_t days = 0;
   std::int16_t small[2] = {};
-  try {
-    varmikon::readFields(kRegion, line,
-                         {{FieldTarget(name, 21), FieldTarget(reals[0]), FieldTarget(reals[1]),
-                           FieldTarget(reals[2]), FieldTarget(reals[3]), FieldTarget(days),
-                           FieldTarget(small[0]), FieldTarget(small[1])}});
-    if (name.size() != 21) std::abort();
-  } catch (const varmikon::FieldError&) {
-  }
-  try {
-    varmikon::readFields(kRoom, line,
-                         {{FieldTarget(code, 12), FieldTarget(name, 37), FieldTarget(reals[0]),
-                           FieldTarget(reals[1]), FieldTarget(small[0]), FieldTarget(reals[2])}});
-    if (code.size() != 12 || name.size() != 37) std::abort();
-  } catch (const varmikon::FieldError&) {
-  }
+  // The text comes first in every format: it has its full length whatever follows.
+  const auto region = varmikon::readFields(
+      kRegion, line,
+      {{FieldTarget(name, 21), FieldTarget(reals[0]), FieldTarget(reals[1]),
+        FieldTarget(reals[2]), FieldTarget(reals[3]), FieldTarget(days), FieldTarget(small[0]),
+        FieldTarget(small[1])}});
+  if (name.size() != 21 || (region && region->field == 0)) std::abort();
+  const auto room = varmikon::readFields(
+      kRoom, line,
+      {{FieldTarget(code, 12), FieldTarget(name, 37), FieldTarget(reals[0]),
+        FieldTarget(reals[1]), FieldTarget(small[0]), FieldTarget(reals[2])}});
+  if (code.size() != 12 || name.size() != 37 || (room && room->field < 2)) std::abort();
   for (const auto* format : {&kMaterial, &kWide}) {
-    try {
-      varmikon::readFields(*format, line,
-                           {{FieldTarget(name, 37), FieldTarget(reals[0]), FieldTarget(reals[1]),
-                             FieldTarget(reals[2]), FieldTarget(reals[3]), FieldTarget(reals[4])}});
-    } catch (const varmikon::FieldError&) {
+    const auto problem = varmikon::readFields(
+        *format, line,
+        {{FieldTarget(name, 37), FieldTarget(reals[0]), FieldTarget(reals[1]),
+          FieldTarget(reals[2]), FieldTarget(reals[3]), FieldTarget(reals[4])}});
+    if (problem && (problem->why == varmikon::NumberProblem::None || problem->field == 0)) {
+      std::abort();
     }
   }
   return 0;

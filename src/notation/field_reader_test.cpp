@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 namespace varmikon {
 namespace {
 
 float readReal(const char* format, const char* line) {
   float value = -999;
   const FieldTarget targets[] = {FieldTarget(value)};
-  readFields(LineFormat(format), line, targets);
+  EXPECT_EQ(readFields(LineFormat(format), line, targets), std::nullopt) << format << line;
   return value;
 }
 
@@ -40,7 +43,7 @@ TEST(FieldReader, CommaEndsANumericFieldAndTheNextStartsAfterIt) {
   float first = 0;
   float second = 0;
   const FieldTarget targets[] = {FieldTarget(first), FieldTarget(second)};
-  readFields(LineFormat("F5.0, F3.0"), "12,7  ", targets);
+  ASSERT_EQ(readFields(LineFormat("F5.0, F3.0"), "12,7  ", targets), std::nullopt);
   EXPECT_FLOAT_EQ(first, 12.0f);
   EXPECT_FLOAT_EQ(second, 7.0f);
 }
@@ -50,7 +53,7 @@ TEST(FieldReader, WholeFieldsIntoBothSizes) {
   std::int16_t zone = -1;
   std::int16_t code = -1;
   const FieldTarget targets[] = {FieldTarget(days), FieldTarget(zone), FieldTarget(code)};
-  readFields(LineFormat("I3, 2X, I1, 2X, I1"), "214  2", targets);
+  ASSERT_EQ(readFields(LineFormat("I3, 2X, I1, 2X, I1"), "214  2", targets), std::nullopt);
   EXPECT_EQ(days, 214);
   EXPECT_EQ(zone, 2);
   EXPECT_EQ(code, 0);  // past the end of the line
@@ -63,7 +66,7 @@ TEST(FieldReader, TextFieldsTakeTheirColumnsWithBlanks) {
   const FieldTarget targets[] = {FieldTarget(name, 5), FieldTarget(longer, 6),
                                  FieldTarget(shorter, 2)};
   // w = L: as is; w < L: padded; w > L: the last L columns.
-  readFields(LineFormat("A5, A4, A4"), "ab   cdefghij", targets);
+  ASSERT_EQ(readFields(LineFormat("A5, A4, A4"), "ab   cdefghij", targets), std::nullopt);
   EXPECT_EQ(name, "ab   ");
   EXPECT_EQ(longer, "cdef  ");
   EXPECT_EQ(shorter, "ij");
@@ -72,7 +75,7 @@ TEST(FieldReader, TextFieldsTakeTheirColumnsWithBlanks) {
 TEST(FieldReader, ShortLineReadsTextAsBlanks) {
   std::string name;
   const FieldTarget targets[] = {FieldTarget(name, 6)};
-  readFields(LineFormat("2X, A6"), "  Ab", targets);
+  ASSERT_EQ(readFields(LineFormat("2X, A6"), "  Ab", targets), std::nullopt);
   EXPECT_EQ(name, "Ab    ");
 }
 
@@ -81,42 +84,71 @@ struct BadField {
   const char* line;
   int first;
   int last;
+  NumberProblem why;
 };
 
-TEST(FieldReader, NonNumbersNameTheirColumns) {
-  const BadField cases[] = {{"2X, F3.0", "  ab", 3, 5},  {"F4.2", "1.2.", 1, 4},
-                            {"F5.1", "  -  ", 1, 5},     {"F5.1", " 1E  ", 1, 5},
-                            {"I3", "1.5", 1, 3},         {"I3", " 9x", 1, 3}};
+TEST(FieldReader, NonNumbersNameTheirColumnsAndWhy) {
+  using P = NumberProblem;
+  const BadField cases[] = {{"2X, F3.0", "  ab", 3, 5, P::NotANumber},
+                            {"F4.2", "1.2.", 1, 4, P::NotANumber},
+                            {"F5.1", "  -  ", 1, 5, P::NotANumber},
+                            {"F5.1", " 1E  ", 1, 5, P::ExponentWithoutDigits},
+                            {"F6.1", "2.5e+ ", 1, 6, P::ExponentWithoutDigits},
+                            {"I3", "1.5", 1, 3, P::NotAWholeNumber},
+                            {"I3", " 9x", 1, 3, P::NotAWholeNumber},
+                            {"I3", " - ", 1, 3, P::SignWithoutDigits},
+                            {"4X, I2", "    +", 5, 6, P::SignWithoutDigits}};
   for (const auto& c : cases) {
     float real = 0;
     std::int32_t whole = 0;
-    const bool isWhole = c.format[0] == 'I';
+    const bool isWhole = c.format[std::string_view(c.format).find_last_of("IF")] == 'I';
     const FieldTarget targets[] = {isWhole ? FieldTarget(whole) : FieldTarget(real)};
-    try {
-      readFields(LineFormat(c.format), c.line, targets);
-      ADD_FAILURE() << "read '" << c.line << "' with " << c.format;
-    } catch (const FieldError& error) {
-      EXPECT_EQ(error.firstColumn(), c.first) << c.line;
-      EXPECT_EQ(error.lastColumn(), c.last) << c.line;
-    }
+    const auto problem = readFields(LineFormat(c.format), c.line, targets);
+    ASSERT_TRUE(problem.has_value()) << "read '" << c.line << "' with " << c.format;
+    EXPECT_EQ(*problem, (FieldProblem{c.why, 0, c.first, c.last})) << c.line;
   }
 }
 
+// The problem names the field among the value fields and its columns; the fields before
+// it are read, the ones after it are not.
+TEST(FieldReader, ProblemStandsAtTheFieldThatFailed) {
+  std::string code;
+  float first = 0;
+  std::int32_t count = 0;
+  float second = -1;
+  float third = -1;
+  const FieldTarget targets[] = {FieldTarget(code, 3), FieldTarget(first), FieldTarget(count),
+                                 FieldTarget(second), FieldTarget(third)};
+  const auto problem =
+      readFields(LineFormat("A3, F4.1, I3, 2(F4.1)"), "abc 1.5  7 x.5 2.5", targets);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(*problem, (FieldProblem{NumberProblem::NotANumber, 3, 11, 14}));
+  EXPECT_EQ(code, "abc");
+  EXPECT_FLOAT_EQ(first, 1.5f);
+  EXPECT_EQ(count, 7);
+  EXPECT_FLOAT_EQ(second, -1.0f);
+  EXPECT_FLOAT_EQ(third, -1.0f);
+}
+
 TEST(FieldReader, WholeNumbersOutOfTheirRange) {
+  const FieldProblem outOfRange{NumberProblem::WholeNumberOutOfRange, 0, 1, 6};
   std::int16_t zone = 0;
   const FieldTarget small[] = {FieldTarget(zone)};
-  EXPECT_THROW(readFields(LineFormat("I6"), " 40000", small), FieldError);
+  EXPECT_EQ(readFields(LineFormat("I6"), " 40000", small), outOfRange);
+  EXPECT_EQ(readFields(LineFormat("I6"), "-32769", small), outOfRange);
   std::int32_t days = 0;
   const FieldTarget large[] = {FieldTarget(days)};
-  EXPECT_THROW(readFields(LineFormat("I12"), " 99999999999", large), FieldError);
-  readFields(LineFormat("I11"), "-2147483648", large);
+  EXPECT_EQ(readFields(LineFormat("I12"), " 99999999999", large),
+            (FieldProblem{NumberProblem::WholeNumberOutOfRange, 0, 1, 12}));
+  EXPECT_EQ(readFields(LineFormat("I11"), "-2147483648", large), std::nullopt);
   EXPECT_EQ(days, -2147483647 - 1);
 }
 
 TEST(FieldReader, RealOutOfRange) {
   float value = 0;
   const FieldTarget targets[] = {FieldTarget(value)};
-  EXPECT_THROW(readFields(LineFormat("F8.0"), "1.0E99  ", targets), FieldError);
+  EXPECT_EQ(readFields(LineFormat("F8.0"), "1.0E99  ", targets),
+            (FieldProblem{NumberProblem::NumberOutOfRange, 0, 1, 8}));
 }
 
 }  // namespace

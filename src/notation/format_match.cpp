@@ -1,59 +1,49 @@
 #include "notation/format_match.h"
 
 #include "notation/field_writer.h"
+#include "notation/format_walk.h"
+#include "notation/format_walkers.h"
 
 namespace varmikon {
 namespace {
 
-// Walks the items of a format over the lines, as the writer walks them over the values.
+// Takes the walk's texts and blanks from the lines where the writer puts them, and hands
+// back each value field as its columns.
 class LineMatcher {
  public:
   explicit LineMatcher(std::span<const std::string> lines) : lines_(lines) {}
 
-  bool run(const std::vector<FormatItem>& items) {
-    for (const auto& item : items) {
-      if (!runItem(item)) return false;
-    }
+  void blanks(int count) { pendingBlanks_ += static_cast<size_t>(count); }
+
+  bool text(std::string_view text) { return take(text); }
+
+  // Blanks with nothing after them on the line were never written.
+  bool newLine() {
+    pendingBlanks_ = 0;
+    if (line_ >= lines_.size() || column_ != lines_[line_].size()) return false;
+    ++line_;
+    column_ = 0;
+    return true;
+  }
+
+  bool field(const FormatItem& item, size_t) {
+    const size_t width = static_cast<size_t>(item.width);
+    if (!flushBlanks()) return false;
+    const std::string_view field = rest().substr(0, width);
+    if (field.size() != width) return false;
+    fields_.emplace_back(field);
+    column_ += width;
     return true;
   }
 
   // The last line must end where the format ends.
-  bool finish() {
-    if (!flushBlanksAtEnd()) return false;
-    return line_ < lines_.size() && column_ == lines_[line_].size() && line_ + 1 == lineCount_;
+  bool finish(size_t lineCount) const {
+    return line_ < lines_.size() && column_ == lines_[line_].size() && line_ + 1 == lineCount;
   }
 
-  void setLineCount(size_t count) { lineCount_ = count; }
   std::vector<std::string> takeFields() { return std::move(fields_); }
 
  private:
-  bool runItem(const FormatItem& item) {
-    switch (item.kind) {
-      case FormatItem::Kind::Blanks:
-        pendingBlanks_ += static_cast<size_t>(item.width);
-        return true;
-      case FormatItem::Kind::Text:
-        return take(item.text);
-      case FormatItem::Kind::NewLine:
-        // Blanks with nothing after them on the line were never written.
-        if (!flushBlanksAtEnd()) return false;
-        if (line_ >= lines_.size() || column_ != lines_[line_].size()) return false;
-        ++line_;
-        column_ = 0;
-        return true;
-      case FormatItem::Kind::Group:
-        for (int r = 0; r < item.repeat; ++r) {
-          if (!run(item.items)) return false;
-        }
-        return true;
-      default:
-        for (int r = 0; r < item.repeat; ++r) {
-          if (!takeField(static_cast<size_t>(item.width))) return false;
-        }
-        return true;
-    }
-  }
-
   std::string_view rest() const {
     if (line_ >= lines_.size()) return {};
     return std::string_view(lines_[line_]).substr(column_);
@@ -66,60 +56,54 @@ class LineMatcher {
     return true;
   }
 
-  bool takeField(size_t width) {
-    if (!flushBlanks()) return false;
-    const std::string_view field = rest().substr(0, width);
-    if (field.size() != width) return false;
-    fields_.emplace_back(field);
-    column_ += width;
-    return true;
-  }
-
   // Blanks before something on the same line.
   bool flushBlanks() {
-    const std::string blanks(pendingBlanks_, ' ');
+    const std::string_view ahead = rest().substr(0, pendingBlanks_);
+    const bool blank = ahead.size() == pendingBlanks_ &&
+                       ahead.find_first_not_of(' ') == std::string_view::npos;
+    column_ += pendingBlanks_;
     pendingBlanks_ = 0;
-    if (rest().substr(0, blanks.size()) != blanks) return false;
-    column_ += blanks.size();
-    return true;
-  }
-
-  bool flushBlanksAtEnd() {
-    pendingBlanks_ = 0;
-    return true;
+    return blank;
   }
 
   std::span<const std::string> lines_;
   size_t line_ = 0;
   size_t column_ = 0;
   size_t pendingBlanks_ = 0;
-  size_t lineCount_ = 1;
   std::vector<std::string> fields_;
 };
 
-size_t slashesIn(const std::vector<FormatItem>& items) {
-  size_t count = 0;
-  for (const auto& item : items) {
-    if (item.kind == FormatItem::Kind::NewLine) ++count;
-    if (item.kind == FormatItem::Kind::Group) {
-      count += static_cast<size_t>(item.repeat) * slashesIn(item.items);
-    }
+// Counts the lines of the walk.
+struct LineCounter {
+  size_t lines = 1;
+  void blanks(int) {}
+  bool text(std::string_view) { return true; }
+  bool newLine() {
+    ++lines;
+    return true;
   }
-  return count;
-}
+  bool field(const FormatItem&, size_t) { return true; }
+};
 
 }  // namespace
 
-size_t lineCountOf(const LineFormat& format) { return slashesIn(format.items()) + 1; }
+size_t lineCountOf(const LineFormat& format) {
+  LineCounter counter;
+  FormatWalk(format, counter).once();
+  return counter.lines;
+}
+
+std::optional<std::vector<std::string>> checked_kinds::matchLines(
+    const LineFormat& format, size_t count, std::span<const std::string> lines) {
+  if (lines.size() < count) return std::nullopt;
+  LineMatcher matcher(lines.first(count));
+  if (!FormatWalk(format, matcher).once() || !matcher.finish(count)) return std::nullopt;
+  return matcher.takeFields();
+}
 
 std::optional<std::vector<std::string>> matchLines(const LineFormat& format,
                                                    std::span<const std::string> lines) {
-  const size_t count = lineCountOf(format);
-  if (lines.size() < count) return std::nullopt;
-  LineMatcher matcher(lines.first(count));
-  matcher.setLineCount(count);
-  if (!matcher.run(format.items()) || !matcher.finish()) return std::nullopt;
-  return matcher.takeFields();
+  return checked_kinds::matchLines(format, lineCountOf(format), lines);
 }
 
 std::vector<std::string> printedFields(const LineFormat& format,

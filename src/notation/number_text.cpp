@@ -14,10 +14,42 @@ namespace {
 
 constexpr int kSignificantDigits = 7;
 
-std::string fitted(const std::string& text, int width) {
-  if (static_cast<int>(text.size()) > width) return std::string(width, '*');
-  return std::string(width - text.size(), ' ') + text;
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+
+int digitCount(std::uint64_t number) {
+  int count = 1;
+  while (count < 20 && number >= kPowersOfTen[count]) ++count;
+  return count;
 }
+
+// The digits a value keeps: its significant digits without leading zeros (none for zero),
+// then `zeros` zeros for the places cut past the seventh significant digit. The digits
+// stand in `buffer`, or in `spill` for the rare values read from the full expansion.
+struct KeptDigits {
+  std::array<char, 20> buffer;
+  std::string spill;
+  std::string_view digits;
+  size_t zeros = 0;
+};
 
 // Adds one unit in the last place of a string of decimal digits, carrying leftwards.
 void incrementDigits(std::string& digits) {
@@ -29,12 +61,6 @@ void incrementDigits(std::string& digits) {
     digits[i] = '0';
   }
   digits.insert(digits.begin(), '1');
-}
-
-std::string decimalDigits(std::uint64_t number) {
-  std::array<char, 20> buffer;
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr;
-  return std::string(buffer.data(), end);
 }
 
 // The magnitude of a finite float as m × 2^e with a whole m below 2^24.
@@ -56,9 +82,8 @@ BinaryValue binaryValue(float value) {
 std::optional<std::uint64_t> scaled(std::uint64_t x, int shift, int power) {
   if (shift > 63 || (shift > 0 && x > (~std::uint64_t{0} >> shift))) return std::nullopt;
   x <<= shift;
-  for (int i = 0; i < power; ++i) {
-    if (__builtin_mul_overflow(x, std::uint64_t{10}, &x)) return std::nullopt;
-  }
+  if (power >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
+  if (__builtin_mul_overflow(x, kPowersOfTen[power], &x)) return std::nullopt;
   return x;
 }
 
@@ -68,9 +93,22 @@ struct ScaledValue {
   bool halfOrMore;
 };
 
+// x / 2^shift: the remainder's first bit tells the half.
+ScaledValue shiftedDown(std::uint64_t x, int shift) {
+  if (shift == 0) return {x, false};
+  if (shift > 64) return {0, false};
+  const bool half = ((x >> (shift - 1)) & 1) != 0;
+  return {shift == 64 ? 0 : x >> shift, half};
+}
+
 std::optional<ScaledValue> scaledValue(const BinaryValue& v, int k) {
-  const auto numerator = scaled(v.m, std::max(v.e, 0), std::max(k, 0));
-  const auto denominator = scaled(1, std::max(-v.e, 0), std::max(-k, 0));
+  if (k >= 0) {
+    const auto numerator = scaled(v.m, std::max(v.e, 0), k);
+    if (!numerator) return std::nullopt;
+    return shiftedDown(*numerator, std::max(-v.e, 0));
+  }
+  const auto numerator = scaled(v.m, std::max(v.e, 0), 0);
+  const auto denominator = scaled(1, std::max(-v.e, 0), -k);
   if (!numerator || !denominator) return std::nullopt;
   const std::uint64_t rest = *numerator % *denominator;
   return ScaledValue{*numerator / *denominator, rest >= *denominator - rest};
@@ -79,22 +117,30 @@ std::optional<ScaledValue> scaledValue(const BinaryValue& v, int k) {
 // The digits of |value| × 10^decimals, cut at the seventh significant digit and rounded,
 // halves away from zero, with zeros for the places cut: found in whole numbers when they
 // fit in 64 bits, as for every value a report holds.
-std::optional<std::string> keptDigitsInWholeNumbers(float value, int decimals) {
+bool keptDigitsInWholeNumbers(float value, int decimals, KeptDigits& kept) {
   const BinaryValue v = binaryValue(value);
   const auto full = scaledValue(v, decimals);
-  if (!full) return std::nullopt;
+  if (!full) return false;
   int k = decimals;
-  ScaledValue kept = *full;
-  const int wholeDigits = full->whole == 0 ? 0 : static_cast<int>(decimalDigits(full->whole).size());
+  ScaledValue cut = *full;
+  const int wholeDigits = full->whole == 0 ? 0 : digitCount(full->whole);
   if (wholeDigits > kSignificantDigits) {
     k = decimals - (wholeDigits - kSignificantDigits);
-    const auto cut = scaledValue(v, k);
-    if (!cut) return std::nullopt;
-    kept = *cut;
+    const auto shorter = scaledValue(v, k);
+    if (!shorter) return false;
+    cut = *shorter;
   }
-  std::string digits = decimalDigits(kept.whole + (kept.halfOrMore ? 1 : 0));
-  digits.append(static_cast<size_t>(decimals - k), '0');
-  return digits;
+  const std::uint64_t digits = cut.whole + (cut.halfOrMore ? 1 : 0);
+  if (digits == 0) {
+    kept.digits = {};
+    kept.zeros = 0;
+    return true;
+  }
+  char* const begin = kept.buffer.data();
+  const auto end = std::to_chars(begin, begin + kept.buffer.size(), digits).ptr;
+  kept.digits = std::string_view(begin, static_cast<size_t>(end - begin));
+  kept.zeros = static_cast<size_t>(decimals - k);
+  return true;
 }
 
 // A non-negative double in fixed notation with the given decimals and '.' for the point.
@@ -141,36 +187,78 @@ std::string keptDigitsFromTheExpansion(float value, int decimals) {
   return kept;
 }
 
+// Writes the field: right-aligned in width columns, a minus sign unless the value shows
+// as zero, the integer digits without leading zeros ("0." for zero without decimals), the
+// point and the decimals; asterisks when it does not fit.
+void appendFixed(std::string& out, bool negative, const KeptDigits& kept, int width,
+                 int decimals) {
+  const size_t columns = static_cast<size_t>(width);
+  const size_t places = static_cast<size_t>(decimals);
+  const std::string_view digits = kept.digits;
+  const bool isZero = digits.empty();
+  const size_t length = digits.size() + (isZero ? 0 : kept.zeros);
+  const size_t padded = std::max(length, places);
+  const bool sign = negative && !isZero;
+  const bool zeroBeforePoint = isZero && decimals == 0;
+  const size_t textLength = (sign ? 1 : 0) + (zeroBeforePoint ? 1 : 0) + padded + 1;
+  if (textLength > columns) {
+    out.append(columns, '*');
+    return;
+  }
+  const size_t start = out.size();
+  out.resize(start + columns, ' ');
+  char* p = out.data() + start + (columns - textLength);
+  if (sign) *p++ = '-';
+  if (zeroBeforePoint) *p++ = '0';
+  const size_t lead = padded - length;  // zeros that fill the decimals of a small value
+  const size_t pointAt = padded - places;
+  for (size_t i = 0; i < padded; ++i) {
+    if (i == pointAt) *p++ = '.';
+    *p++ = i >= lead && i - lead < digits.size() ? digits[i - lead] : '0';
+  }
+  if (places == 0) *p = '.';
+}
+
 }  // namespace
 
+void appendInteger(std::string& out, std::int32_t value, int width) {
+  std::array<char, 12> text;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  const size_t length = static_cast<size_t>(end - text.data());
+  const size_t columns = static_cast<size_t>(width);
+  if (length > columns) {
+    out.append(columns, '*');
+    return;
+  }
+  out.append(columns - length, ' ');
+  out.append(text.data(), length);
+}
+
+void appendReal(std::string& out, float value, int width, int decimals) {
+  if (!std::isfinite(value)) {
+    out.append(static_cast<size_t>(width), '*');
+    return;
+  }
+  KeptDigits kept;
+  if (!keptDigitsInWholeNumbers(value, decimals, kept)) {
+    kept.spill = keptDigitsFromTheExpansion(value, decimals);
+    std::string_view digits = kept.spill;
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    kept.digits = digits;
+  }
+  appendFixed(out, value < 0, kept, width, decimals);
+}
+
 std::string formatInteger(std::int32_t value, int width) {
-  return fitted(std::to_string(value), width);
+  std::string text;
+  appendInteger(text, value, width);
+  return text;
 }
 
 std::string formatReal(float value, int width, int decimals) {
-  if (!std::isfinite(value)) return std::string(width, '*');
-  std::string kept;
-  if (auto digits = keptDigitsInWholeNumbers(value, decimals)) {
-    kept = std::move(*digits);
-  } else {
-    kept = keptDigitsFromTheExpansion(value, decimals);
-  }
-  if (kept.size() < static_cast<size_t>(decimals)) {
-    kept.insert(0, static_cast<size_t>(decimals) - kept.size(), '0');
-  }
-  const size_t integerLength = kept.size() - decimals;
-  std::string integerPart = kept.substr(0, integerLength);
-  const std::string decimalPart = kept.substr(integerLength);
-  integerPart.erase(0, integerPart.find_first_not_of('0'));
-  const bool isZero = integerPart.empty() && decimalPart.find_first_not_of('0') == std::string::npos;
-
   std::string text;
-  if (value < 0 && !isZero) text += '-';
-  text += integerPart;
-  if (decimals == 0 && isZero) text += '0';
-  text += '.';
-  text += decimalPart;
-  return fitted(text, width);
+  appendReal(text, value, width, decimals);
+  return text;
 }
 
 }  // namespace varmikon

@@ -15,4 +15,8 @@ std::string formatInteger(std::int32_t value, int width);
 // The process locale plays no part.
 std::string formatReal(float value, int width, int decimals);
 
+// The same fields appended to a line that is being built, with no text of their own.
+void appendInteger(std::string& out, std::int32_t value, int width);
+void appendReal(std::string& out, float value, int width, int decimals);
+
 }  // namespace varmikon

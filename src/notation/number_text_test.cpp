@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 #include <ostream>
@@ -103,6 +106,70 @@ TEST(RealRendering, DecimalCommaLocaleWritesTheSameCharacters) {
         << c.value << " in F" << c.width << "." << c.decimals;
   }
   std::setlocale(LC_ALL, "C");
+}
+
+// The rule written out on the full decimal expansion that printf gives of a float (exact in
+// the C library used here): cut at the decimals or the seventh significant digit, a next
+// digit of 5 or more rounds away from zero, the places cut are zeros.
+std::string expandedRendering(float value, int width, int decimals) {
+  std::vector<char> buffer(400);
+  std::snprintf(buffer.data(), buffer.size(), "%.160f", std::fabs(static_cast<double>(value)));
+  const std::string expansion(buffer.data());
+  const size_t point = expansion.find('.');
+  const std::string digits = expansion.substr(0, point) + expansion.substr(point + 1);
+  size_t keepEnd = point + static_cast<size_t>(decimals);
+  if (const size_t first = digits.find_first_not_of('0'); first != std::string::npos) {
+    keepEnd = std::min(keepEnd, first + 7);
+  }
+  std::string kept = digits.substr(0, keepEnd);
+  if (digits[keepEnd] >= '5') {
+    size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) kept.insert(kept.begin(), '1');
+    else ++kept[i - 1];
+  }
+  kept.append(point + static_cast<size_t>(decimals) - keepEnd, '0');
+  const std::string decimalPart = kept.substr(kept.size() - static_cast<size_t>(decimals));
+  std::string integerPart = kept.substr(0, kept.size() - static_cast<size_t>(decimals));
+  integerPart.erase(0, integerPart.find_first_not_of('0'));
+  const bool isZero = kept.find_first_not_of('0') == std::string::npos;
+  std::string text = (value < 0 && !isZero ? "-" : "") + integerPart +
+                     (isZero && decimals == 0 ? "0" : "") + "." + decimalPart;
+  if (static_cast<int>(text.size()) > width) return std::string(static_cast<size_t>(width), '*');
+  return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
+}
+
+// Every field width and decimals the report uses, over a sweep of the values a report
+// holds and over floats of every magnitude from 2^-40 to 2^40, both signs.
+TEST(RealRendering, AgreesWithTheFullExpansionOverASweep) {
+  struct Field {
+    int width;
+    int decimals;
+  };
+  const Field fields[] = {{7, 3}, {5, 2}, {6, 1}, {8, 1}, {4, 0}, {6, 0}, {10, 5}, {14, 4}};
+  std::vector<float> values;
+  for (float v = -60.0f; v < 60.0f; v += 0.00731f) values.push_back(v);
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 4000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const int exponent = static_cast<int>(state % 81) - 40;
+    const float mantissa = 1.0f + static_cast<float>(state >> 9) / 8388608.0f;
+    values.push_back(std::ldexp((state & 1) ? -mantissa : mantissa, exponent));
+  }
+  for (const float value : values) {
+    for (const Field& f : fields) {
+      ASSERT_EQ(formatReal(value, f.width, f.decimals),
+                expandedRendering(value, f.width, f.decimals))
+          << std::hexfloat << value << " in F" << f.width << "." << f.decimals;
+    }
+  }
+}
+
+TEST(RealRendering, AppendsToTheLineBeingBuilt) {
+  std::string line = "t=";
+  appendReal(line, -26.0f, 6, 1);
+  appendInteger(line, 2409, 5);
+  EXPECT_EQ(line, "t= -26.0 2409");
 }
 
 TEST(RealRendering, NotANumberFillsTheField) {

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "failure/failure_lines.h"
 #include "notation/field_reader.h"
 
 namespace varmikon {
@@ -18,9 +17,11 @@ bool decimalCommaAfter(std::string_view line, size_t end) {
   return end + 1 < line.size() && line[end] == ',' && isDigit(line[end + 1]);
 }
 
-// The value's characters, after a repeat count "r*" if one is given; false when the
+enum class Token { Value, NoValue, BadRepeatCount };
+
+// The value's characters, after a repeat count "r*" if one is given; NoValue when the
 // line gives no value (the variable stays as it was). The line is not blank.
-bool takeToken(std::string_view line, TypedNumber& result) {
+Token takeToken(std::string_view line, TypedNumber& result) {
   const size_t start = line.find_first_not_of(" \t");
   size_t end = start;
   while (end < line.size() && !endsValue(line[end])) ++end;
@@ -30,24 +31,24 @@ bool takeToken(std::string_view line, TypedNumber& result) {
     const std::string_view count = token.substr(0, star);
     std::int64_t repeat = 0;
     if (count.empty() || count.find_first_not_of("0123456789") != std::string_view::npos ||
-        !parseIntegerField(count, 0, std::numeric_limits<std::int32_t>::max(), repeat).empty() ||
+        parseIntegerField(count, 0, std::numeric_limits<std::int32_t>::max(), repeat) !=
+            NumberProblem::None ||
         repeat == 0) {
       result.token = std::string(token);
-      result.reason = " (" + failure_lines::badRepeatCount() + ")";
-      return true;
+      return Token::BadRepeatCount;
     }
     token.remove_prefix(star + 1);
   }
   result.token = std::string(token);
   if (token.empty()) {
     result.outcome = TypedNumber::Outcome::Unchanged;
-    return false;
+    return Token::NoValue;
   }
   if (decimalCommaAfter(line, end)) {
     result.outcome = TypedNumber::Outcome::DecimalComma;
-    return false;
+    return Token::NoValue;
   }
-  return true;
+  return Token::Value;
 }
 
 }  // namespace
@@ -59,20 +60,22 @@ bool isBlankLine(std::string_view line) {
 TypedNumber parseTypedWhole(std::string_view line) {
   TypedNumber result;
   if (isBlankLine(line)) {
-    result.reason = failure_lines::notAWholeNumber();
+    result.problem = NumberProblem::NotAWholeNumber;
     return result;
   }
-  if (!takeToken(line, result)) return result;
-  if (!result.reason.empty()) {
-    result.reason = failure_lines::notAWholeNumber() + result.reason;
+  const Token token = takeToken(line, result);
+  if (token == Token::NoValue) return result;
+  if (token == Token::BadRepeatCount) {
+    result.problem = NumberProblem::WholeNumberBadRepeatCount;
     return result;
   }
   std::int64_t value = 0;
-  const std::string why = parseIntegerField(result.token, std::numeric_limits<std::int32_t>::min(),
-                                            std::numeric_limits<std::int32_t>::max(), value);
-  if (!why.empty()) {
-    const bool outOfRange = why == failure_lines::wholeNumberOutOfRange();
-    result.reason = outOfRange ? why : failure_lines::notAWholeNumber();
+  const NumberProblem why =
+      parseIntegerField(result.token, std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int32_t>::max(), value);
+  if (why != NumberProblem::None) {
+    const bool outOfRange = why == NumberProblem::WholeNumberOutOfRange;
+    result.problem = outOfRange ? why : NumberProblem::NotAWholeNumber;
     return result;
   }
   result.outcome = TypedNumber::Outcome::Value;
@@ -83,18 +86,20 @@ TypedNumber parseTypedWhole(std::string_view line) {
 TypedNumber parseTypedReal(std::string_view line) {
   TypedNumber result;
   if (isBlankLine(line)) {
-    result.reason = failure_lines::notANumber();
+    result.problem = NumberProblem::NotANumber;
     return result;
   }
-  if (!takeToken(line, result)) return result;
-  if (!result.reason.empty()) {
-    result.reason = failure_lines::notANumber() + result.reason;
+  const Token token = takeToken(line, result);
+  if (token == Token::NoValue) return result;
+  if (token == Token::BadRepeatCount) {
+    result.problem = NumberProblem::NumberBadRepeatCount;
     return result;
   }
   float value = 0;
-  const std::string why = parseRealField(result.token, 0, value);
-  if (!why.empty()) {
-    result.reason = why == failure_lines::numberOutOfRange() ? why : failure_lines::notANumber();
+  const NumberProblem why = parseRealField(result.token, 0, value);
+  if (why != NumberProblem::None) {
+    const bool outOfRange = why == NumberProblem::NumberOutOfRange;
+    result.problem = outOfRange ? why : NumberProblem::NotANumber;
     return result;
   }
   result.outcome = TypedNumber::Outcome::Value;

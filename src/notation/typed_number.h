@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "failure/number_problem.h"
+
 namespace varmikon {
 
 struct TypedNumber {
@@ -14,7 +16,7 @@ struct TypedNumber {
   std::int32_t whole = 0;
   float real = 0;
   std::string token;   // the characters taken as the value
-  std::string reason;  // why it is invalid
+  NumberProblem problem = NumberProblem::None;  // why it is invalid
 };
 
 // Reads the value of a typed line. A lone comma, or a slash before any digit, leaves the

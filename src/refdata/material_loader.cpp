@@ -1,14 +1,22 @@
 #include "refdata/material_loader.h"
 
+#include <cstdint>
+#include <string>
+
+#include "notation/bound_format.h"
+
 namespace varmikon {
 namespace {
 
 constexpr int kHeadLines = 9;
 constexpr size_t kCaptionLength = 80;
 
-const LineFormat kNarrowRow(R"(3X, A37, 3X, F4.0, 4X, F4.2, 3X, F4.2, 3X, F5.2, 3X, F5.2)");
+// A material's row: its name, density, conductivities and heat-assimilation coefficients.
+using MaterialRow = LineSchema<std::string, float, float, float, float, float>;
+
+const MaterialRow kNarrowRow(R"(3X, A37, 3X, F4.0, 4X, F4.2, 3X, F4.2, 3X, F5.2, 3X, F5.2)");
 // The metals' values need six columns each.
-const LineFormat kWideRow(R"(3X, A37, 3X, F4.0, 3X, F6.2, 1X, F6.2, 1X, F6.2, 2X, F6.2)");
+const MaterialRow kWideRow(R"(3X, A37, 3X, F4.0, 3X, F6.2, 1X, F6.2, 1X, F6.2, 2X, F6.2)");
 
 // One group of rows in the file: the lines before it, whether the last of those is its
 // caption, and its rows.
@@ -18,7 +26,7 @@ struct FileGroup {
   bool captioned;
   int firstRow;
   int lastRow;
-  const LineFormat& layout;
+  const MaterialRow& layout;
 };
 
 const FileGroup kGroups[] = {
@@ -27,11 +35,9 @@ const FileGroup kGroups[] = {
     {5, 3, false, 39, 39, kNarrowRow}, {6, 3, false, 40, 41, kWideRow},
 };
 
-void readMaterial(DataFile& file, const LineFormat& layout, Material& material) {
-  file.readFields(layout, {FieldTarget(material.name, 37), FieldTarget(material.density),
-                           FieldTarget(material.conductivityA), FieldTarget(material.conductivityB),
-                           FieldTarget(material.assimilationA),
-                           FieldTarget(material.assimilationB)});
+void readMaterial(DataFile& file, const MaterialRow& layout, Material& material) {
+  file.readFields(layout, material.name, material.density, material.conductivityA,
+                  material.conductivityB, material.assimilationA, material.assimilationB);
 }
 
 void readGroup(DataFile& file, const FileGroup& group, MaterialTable& table) {
@@ -46,10 +52,9 @@ void readGroup(DataFile& file, const FileGroup& group, MaterialTable& table) {
 }  // namespace
 
 void loadMaterials(MaterialTable& table, DataFiles& files) {
-  DataFile& file = files.open("BASE3");
+  DataFile file = files.open("BASE3");
   for (int i = 0; i < kHeadLines; ++i) file.readLine();
   for (const FileGroup& group : kGroups) readGroup(file, group, table);
-  files.close();
 }
 
 }  // namespace varmikon

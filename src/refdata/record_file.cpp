@@ -4,10 +4,9 @@ namespace varmikon {
 
 void readRecordFile(DataFiles& files, const std::string& name, int headingLines, int count,
                     const std::function<void(DataFile& file, int number)>& readRecord) {
-  DataFile& file = files.open(name);
+  DataFile file = files.open(name);
   for (int i = 0; i < headingLines; ++i) file.readLine();
   for (int number = 1; number <= count; ++number) readRecord(file, number);
-  files.close();
 }
 
 }  // namespace varmikon

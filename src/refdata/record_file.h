@@ -8,8 +8,8 @@
 
 namespace varmikon {
 
-// Opens the file, skips its heading lines, reads records 1 to count with readRecord, one
-// line each, and closes it.
+// Reads the file afresh, skips its heading lines and reads records 1 to count with
+// readRecord, one line each.
 void readRecordFile(DataFiles& files, const std::string& name, int headingLines, int count,
                     const std::function<void(DataFile& file, int number)>& readRecord);
 

@@ -1,5 +1,9 @@
 #include "refdata/region_loader.h"
 
+#include <cstdint>
+#include <string>
+
+#include "notation/bound_format.h"
 #include "refdata/record_file.h"
 
 namespace varmikon {
@@ -7,18 +11,14 @@ namespace {
 
 constexpr int kHeadingLines = 15;
 
-const LineFormat kDataLine(
-    R"(2X, A21, 9X, F3.0, 3X, F3.0, 3X, F3.0, 2X, F5.1, 2X, I3, 7X, I1, 6X, I1)");
+const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t,
+                 std::int16_t>
+    kDataLine(R"(2X, A21, 9X, F3.0, 3X, F3.0, 3X, F3.0, 2X, F5.1, 2X, I3, 7X, I1, 6X, I1)");
 
 void readRegion(DataFile& file, Region& region) {
-  file.readFields(kDataLine, {FieldTarget(region.name, 21),
-                              FieldTarget(region.absoluteMinimumTemp),
-                              FieldTarget(region.coldestDayTemp),
-                              FieldTarget(region.designOutdoorTemp),
-                              FieldTarget(region.heatingPeriodTemp),
-                              FieldTarget(region.heatingPeriodDays),
-                              FieldTarget(region.humidityZone),
-                              FieldTarget(region.constructionClimateRegion)});
+  file.readFields(kDataLine, region.name, region.absoluteMinimumTemp, region.coldestDayTemp,
+                  region.designOutdoorTemp, region.heatingPeriodTemp, region.heatingPeriodDays,
+                  region.humidityZone, region.constructionClimateRegion);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "refdata/room_loader.h"
 
+#include <cstdint>
+#include <string>
+
+#include "notation/bound_format.h"
 #include "refdata/record_file.h"
 
 namespace varmikon {
@@ -7,12 +11,12 @@ namespace {
 
 constexpr int kHeadingLines = 9;
 
-const LineFormat kDataLine(R"(2X, A12, 2X, A37, 3X, F3.0, 4X, F3.0, 7X, I1, 15X, F4.0)");
+const LineSchema<std::string, std::string, float, float, std::int16_t, float> kDataLine(
+    R"(2X, A12, 2X, A37, 3X, F3.0, 4X, F3.0, 7X, I1, 15X, F4.0)");
 
 void readRoom(DataFile& file, Room& room) {
-  file.readFields(kDataLine, {FieldTarget(room.code, 12), FieldTarget(room.name, 37),
-                              FieldTarget(room.indoorTemp), FieldTarget(room.indoorHumidity),
-                              FieldTarget(room.humidityRegime), FieldTarget(room.vapourPressure)});
+  file.readFields(kDataLine, room.code, room.name, room.indoorTemp, room.indoorHumidity,
+                  room.humidityRegime, room.vapourPressure);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ void Console::startInput() {
 
 std::optional<std::string> Console::tryReadLine() {
   LineEditor editor(screen_);
+  usersTurn();
   if (!terminal_.readLine(editor)) return std::nullopt;
   return editor.text();
 }
@@ -160,7 +161,8 @@ TypedNumber Console::readTypedNumber(bool whole, const Question& question) {
       // The typed line stands just above the cursor.
       const std::string words =
           question.words.empty() ? promptWords(screen_.cursorRow() - 1) : question.words;
-      failRun(failure_lines::badAnswer(shownValue(typed.token), typed.reason, words));
+      const std::string why = failure_lines::numberProblem(typed.problem);
+      failRun(failure_lines::badAnswer(shownValue(typed.token), why, words));
     }
     if (typed.outcome != TypedNumber::Outcome::DecimalComma) return typed;
     refuse(formatLines(whole ? kWholeWithComma : kFractionWithComma, {}).front(), question);
@@ -197,7 +199,9 @@ void Console::readPauseLine(std::string_view message, bool endOfInputEnds) {
     failRun(failure_lines::endOfInput(failure_lines::Awaited::PauseLine, questionWords(message)));
   }
   const std::string command = trimmedRight(*line, " \t");
-  if (command.size() >= 2) terminal_.runCommand(command);
+  if (command.size() < 2) return;
+  usersTurn();
+  terminal_.runCommand(command);
 }
 
 void Console::pause(std::string_view message) { readPauseLine(message, false); }

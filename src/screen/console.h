@@ -3,6 +3,7 @@
 // lines with carriage control, and the keyboard read one whole line at a time.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -59,6 +60,10 @@ class Console {
   // End of the run: a formatted line left open gets its line end.
   void finish();
 
+  // Called before every read of a line and every command of a pause, when the user takes
+  // a turn and the run may stop: the run puts its report on disk there.
+  void setBeforeUsersTurn(std::function<void()> hook) { beforeUsersTurn_ = std::move(hook); }
+
   bool lineOpen() const { return lineOpen_; }
   const Screen& screen() const { return screen_; }
   Terminal& terminal() { return terminal_; }
@@ -73,7 +78,12 @@ class Console {
   void readPauseLine(std::string_view message, bool endOfInputEnds);
   TypedNumber readTypedNumber(bool whole, const Question& question);
 
+  void usersTurn() const {
+    if (beforeUsersTurn_) beforeUsersTurn_();
+  }
+
   Terminal& terminal_;
+  std::function<void()> beforeUsersTurn_;
   Screen screen_;
   std::uint8_t textColor_ = 7;
   std::uint8_t backColor_ = 0;

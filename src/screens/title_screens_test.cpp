@@ -128,6 +128,11 @@ class TitleScreensTest : public testing::Test {
   }
   // The screen as it stood while the pause of the given screen (0, 1, 2) waited.
   const Screen& waiting(size_t pause) const { return terminal.screensAtReads.at(pause); }
+  // The report as it stands, every line written put into the file first.
+  std::string reportText() {
+    report.flush();
+    return folder.read("OUT");
+  }
 
   TempFolder folder;
   FakeTerminal terminal;
@@ -140,7 +145,7 @@ TEST_F(TitleScreensTest, ThreeEntersShowThreeScreensAndWriteOnlyTheBanner) {
   EXPECT_EQ(terminal.screensAtReads.size(), 3u);
   EXPECT_EQ(terminal.answersLeft(), 1u);
   EXPECT_TRUE(terminal.commands.empty());
-  EXPECT_EQ(folder.read("OUT"),
+  EXPECT_EQ(reportText(),
             crlfLines({
                 "",
                 "",
@@ -180,7 +185,7 @@ TEST_F(TitleScreensTest, NoBannerLineBeforeTheThirdPauseEnds) {
   terminal.addAnswer("");
   EXPECT_THROW(showTitleScreens(console, report), RunEnd);
   EXPECT_EQ(terminal.screensAtReads.size(), 3u);
-  EXPECT_EQ(folder.read("OUT"), "");
+  EXPECT_EQ(reportText(), "");
 }
 
 TEST_F(TitleScreensTest, TitleScreenStandsOneRowUpWhileItsPauseWaits) {
@@ -341,7 +346,7 @@ TEST_P(TitleScreensCommandTest, LineOfTwoOrMoreCharactersIsRunAndTheScreensGoOn)
   ASSERT_EQ(terminal.screensAtReads.size(), 3u);
   expectRows(waiting(1), introductionScreen());
   expectRows(waiting(2), noticeScreen());
-  EXPECT_EQ(folder.read("OUT").substr(0, 4), "\r\n\r\n");
+  EXPECT_EQ(reportText().substr(0, 4), "\r\n\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPause, TitleScreensCommandTest,

@@ -17,9 +17,14 @@ namespace varmikon {
 namespace {
 
 constexpr std::string_view kSmallWindowNotice =
-    "ОКНО МЕНЬШЕ 80x25 - УВЕЛИЧЬТЕ ОКНО / window smaller than 80x25, please enlarge";
+    "ОКНО МЕНЬШЕ 80x25 - УВЕЛИЧЬТЕ ОКНО. КЛАВИШИ ПОКА НЕ ПРИНИМАЮТСЯ"
+    " / window smaller than 80x25, please enlarge; keys are ignored until then";
 constexpr std::string_view kNoticeSeparator = " / ";
 constexpr std::string_view kBackAfterCommand = "\n-- нажмите Enter / press Enter --";
+
+bool acceptedBlind(const Key& key) {
+  return key.kind == Key::Kind::Interrupt || key.kind == Key::Kind::Suspend;
+}
 
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -65,8 +70,9 @@ bool FullScreenTerminal::readLine(LineEditor& editor) {
         editor.erase();
         break;
       case Key::Kind::Enter:
+        // Not drawn: what the dialog shows next would replace it before the user could read
+        // it. The next read draws the screen; a command and an ending leave the full screen.
         editor.finish();
-        draw(screen);
         return true;
       case Key::Kind::EndOfInput:
         if (editor.text().empty()) return false;
@@ -74,6 +80,11 @@ bool FullScreenTerminal::readLine(LineEditor& editor) {
       case Key::Kind::Interrupt:
         // Ends the run as any run-time error does: report closed, last screen shown.
         failRun(signalEndingLine(SIGINT));
+      case Key::Kind::Suspend:
+        suspend();
+        continue;  // back from fg, the resize path draws the whole screen again
+      case Key::Kind::Escape:
+        break;  // the Esc key has nothing to do in a line
     }
     // Keys that came together are echoed together.
     if (keys_.empty()) draw(screen);
@@ -87,14 +98,7 @@ void FullScreenTerminal::runCommand(const std::string& command) {
   mode_.resetSettings();
   send(codec_.messageToTerminal(cp(kBackAfterCommand)));
   waitForEnter();
-  enterFullScreen();
-  int rows = 0;
-  int columns = 0;
-  if (windowTooSmall(rows, columns)) {
-    drawNotice(columns);
-  } else {
-    send(renderer_.redrawAll());
-  }
+  // The full screen comes back with the next read, drawn whole as the dialog then stands.
 }
 
 void FullScreenTerminal::restore() {
@@ -150,7 +154,20 @@ void FullScreenTerminal::drawNotice(int columns) {
   }
   send(out);
   noticeShown_ = true;
+  // Keys typed ahead would answer a screen the user has not seen.
+  dropAnswerKeys();
   renderer_.invalidate();
+}
+
+// Ctrl-Z does what the terminal's suspend key does outside the full screen: it stops the
+// foreground job, whose handler gives the terminal back first and takes it again on fg.
+// Without that handler nothing stops: not with the terminal left in the full screen, nor a
+// run whose stop was inherited as ignored.
+void FullScreenTerminal::suspend() {
+  struct sigaction current {};
+  if (sigaction(SIGTSTP, nullptr, &current) != 0) return;
+  if (current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN) return;
+  kill(0, SIGTSTP);
 }
 
 // The next key, waiting for one; a resize meanwhile draws the screen again in full. False
@@ -158,17 +175,26 @@ void FullScreenTerminal::drawNotice(int columns) {
 bool FullScreenTerminal::nextKey(const Screen& screen, Key& key) {
   while (keys_.empty()) {
     pollfd waits[2] = {{input_, POLLIN, 0}, {resizeWatch_ ? resizeWatch_->fd() : -1, POLLIN, 0}};
-    if (poll(waits, 2, -1) < 0) {
+    const int delay = decoder_.awaitingSequence() ? KeyDecoder::kEscapeDelayMs : -1;
+    const int ready = poll(waits, 2, delay);
+    if (ready < 0) {
       if (errno == EINTR) continue;
       return false;
     }
+    if (ready == 0) {
+      std::vector<Key> keys;
+      decoder_.timeOut(keys);
+      take(keys);
+      continue;
+    }
+    // Keys first: those that came before a resize were typed on the window as it was.
+    if (waits[0].revents & POLLNVAL) return false;
+    if ((waits[0].revents & (POLLIN | POLLHUP | POLLERR)) && !readKeys()) return false;
     if ((waits[1].revents & POLLIN) && resizeWatch_->takeResize()) {
       renderer_.invalidate();
       noticeShown_ = false;
       draw(screen);
     }
-    if (waits[0].revents & POLLNVAL) return false;
-    if ((waits[0].revents & (POLLIN | POLLHUP | POLLERR)) && !readKeys()) return false;
   }
   key = keys_.front();
   keys_.pop_front();
@@ -183,8 +209,20 @@ bool FullScreenTerminal::readKeys() {
   if (count == 0) return false;
   std::vector<Key> keys;
   decoder_.feed(std::string_view(buffer, static_cast<size_t>(count)), keys);
-  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  take(keys);
   return true;
+}
+
+// While the notice hides the grid the user cannot see what a key would answer: only the
+// keys that end or stop the run count then.
+void FullScreenTerminal::take(const std::vector<Key>& keys) {
+  for (const Key& key : keys) {
+    if (!noticeShown_ || acceptedBlind(key)) keys_.push_back(key);
+  }
+}
+
+void FullScreenTerminal::dropAnswerKeys() {
+  std::erase_if(keys_, [](const Key& key) { return !acceptedBlind(key); });
 }
 
 // The terminal is in its own mode here, so the line is the terminal's to edit and echo.

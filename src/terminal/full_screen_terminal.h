@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal/ansi_renderer.h"
 #include "terminal/key_decoder.h"
@@ -25,7 +26,7 @@ class FullScreenTerminal : public Terminal {
 
   bool readLine(LineEditor& editor) override;
   // The command runs on the normal screen with the terminal as it was; then the user
-  // presses Enter to come back to the full screen.
+  // presses Enter, and the next read takes the full screen again.
   void runCommand(const std::string& command) override;
   void restore() override;
   // The alternate screen is gone once the terminal is restored; the screen is printed
@@ -33,7 +34,8 @@ class FullScreenTerminal : public Terminal {
   void showLastScreen(const Screen& screen) override;
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
 
-  // The notice shown instead of the grid while the window is too small, in code page 866.
+  // The notice shown instead of the grid while the window is too small, in code page 866;
+  // keys typed while it shows are dropped, but for Ctrl-C and Ctrl-Z.
   static std::string smallWindowNotice();
 
  private:
@@ -43,6 +45,9 @@ class FullScreenTerminal : public Terminal {
   void drawNotice(int columns);
   bool nextKey(const Screen& screen, Key& key);
   bool readKeys();
+  void take(const std::vector<Key>& keys);
+  void dropAnswerKeys();
+  void suspend();
   void waitForEnter();
   void send(std::string_view bytes) const;
 

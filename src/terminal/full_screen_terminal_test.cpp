@@ -1,6 +1,7 @@
 #include "terminal/full_screen_terminal.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "codepage/cp866.h"
+#include "failure/run_end.h"
 #include "terminal/testing/ansi_screen.h"
 #include "terminal/testing/pseudo_terminal.h"
 
@@ -24,6 +26,12 @@ const std::string kLeft(TerminalMode::leaveSequence());
 bool sameSettings(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+}
+
+// Bytes typed that the program has not read yet.
+int pendingInput(int fd) {
+  int waiting = 0;
+  return ioctl(fd, FIONREAD, &waiting) == 0 ? waiting : 0;
 }
 
 size_t count(const std::string& text, const std::string& piece) {
@@ -74,6 +82,13 @@ class FullScreenTerminalTest : public ::testing::Test {
     pty.typeWhenShown(kEntered, keys);
     return terminal.readLine(editor);
   }
+  // The read after a line draws the screen as the dialog left it; Ctrl-D, typed while the
+  // terminal is still in its own mode, ends that read.
+  void drawnByTheNextRead() {
+    pty.type("\x04");
+    LineEditor next(screen);
+    EXPECT_FALSE(terminal.readLine(next));
+  }
   termios settingsNow() const {
     termios now{};
     tcgetattr(pty.programSide(), &now);
@@ -104,13 +119,35 @@ TEST_F(FullScreenTerminalTest, TypedKeysAreEditedAndShownAsTheModelHoldsThem) {
   EXPECT_EQ(screen.rowText(5, 1, 10), cp(" ВВОД:acЖ "));
   EXPECT_EQ(screen.cursorRow(), 6);
   EXPECT_EQ(screen.cursorColumn(), 1);
+  drawnByTheNextRead();
   AnsiScreen terminalShows = shown();
   EXPECT_EQ(terminalShows.differenceFrom(screen), "");
+}
+
+// Enter on row 25 scrolls the screen, and the dialog then clears it for its next screen:
+// the terminal gets the first read's frame and the next read's, and nothing in between.
+TEST_F(FullScreenTerminalTest, BetweenTwoReadsOnlyTheLastFrameIsSent) {
+  screen.moveCursor(25, 1);
+  for (const char c : cp(" НАЖМИТЕ ENTER")) screen.put(static_cast<unsigned char>(c));
+  screen.newLine();  // the pause's line end scrolls: the read is on row 25
+  const Screen atFirstRead = screen;
+  ASSERT_TRUE(firstRead("\r"));
+  ASSERT_EQ(screen.rowText(23, 1, 14), cp(" НАЖМИТЕ ENTER"));  // scrolled once more
+  screen.clear(7, 0);
+  for (const char c : cp(" СЛЕДУЮЩИЙ ЭКРАН")) screen.put(static_cast<unsigned char>(c));
+  drawnByTheNextRead();
+
+  AnsiRenderer expected{TerminalCodec("UTF-8")};
+  std::string frames = kEntered + expected.frame(atFirstRead);
+  frames += expected.frame(screen);
+  pty.settle();
+  EXPECT_EQ(pty.output(), frames);
 }
 
 TEST_F(FullScreenTerminalTest, ArrowKeysAreNotEchoed) {
   ASSERT_TRUE(firstRead("1\x1b[A\x1b[D" "2\r"));
   EXPECT_EQ(editor.text(), "12");
+  drawnByTheNextRead();
   EXPECT_EQ(shown().differenceFrom(screen), "");
 }
 
@@ -121,6 +158,25 @@ TEST_F(FullScreenTerminalTest, KeysAfterEnterWaitForTheNextRead) {
   ASSERT_TRUE(terminal.readLine(second));
   EXPECT_EQ(second.text(), "34");
   EXPECT_EQ(screen.rowText(2, 1, 3), "34 ");
+}
+
+// The tests install no stop handler: Ctrl-Z must not stop the process with the terminal
+// in the full screen.
+TEST_F(FullScreenTerminalTest, CtrlZWithoutTheStopHandlerStopsNothing) {
+  ASSERT_TRUE(firstRead("a\x1A" "b\r"));
+  EXPECT_EQ(editor.text(), "ab");
+}
+
+TEST_F(FullScreenTerminalTest, LoneEscapeThenDigitsReadsTheDigits) {
+  pty.typeWhenShown(kEntered, "\x1b");
+  std::thread user([&] {
+    // Longer than the Esc delay: the Esc has come alone.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pty.type("24\r");
+  });
+  ASSERT_TRUE(terminal.readLine(editor));
+  user.join();
+  EXPECT_EQ(editor.text(), "24");
 }
 
 TEST_F(FullScreenTerminalTest, CtrlDOnAnEmptyLineEndsTheInput) {
@@ -210,11 +266,51 @@ TEST_F(FullScreenTerminalTest, SmallWindowShowsTheNoticeUntilItIsLargeEnough) {
   EXPECT_LT(output.find(noticeStart), output.find("GRID"));
 }
 
+// The user's side: waits for the notice, types keys on it, then makes the window 80 by 25
+// again; once the grid is back, types the line for the read.
+void typeOnTheNoticeThenEnlarge(PseudoTerminal& pty, const std::string& notice,
+                                const std::string& blind, const std::string& line) {
+  const bool noticeShown = pty.waitForOutput(notice);
+  pty.type(blind);
+  // The blind keys reach the program before the window changes again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  for (int n = 0; n < 100 && pendingInput(pty.programSide()) > 0; ++n) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pty.settle();
+  const size_t afterNotice = pty.output().size();
+  pty.resize(25, 80);
+  kill(getpid(), SIGWINCH);
+  const bool gridBack = pty.waitForOutput("\x1b[?25h", afterNotice);
+  pty.type(line);
+  EXPECT_TRUE(noticeShown);
+  EXPECT_TRUE(gridBack);
+}
+
 TEST_F(FullScreenTerminalTest, NoticeOnAWideEnoughWindowIsOneLine) {
   const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
-  pty.resize(10, 100);
-  pty.typeWhenShown(notice, "\r");
+  pty.resize(10, 140);
+  std::thread user([&] { typeOnTheNoticeThenEnlarge(pty, notice, "", "\r"); });
   EXPECT_TRUE(terminal.readLine(editor));
+  user.join();
+}
+
+// What the user typed while the notice hid the grid answers nothing; Ctrl-C still counts.
+TEST_F(FullScreenTerminalTest, KeysTypedOnTheNoticeAreDropped) {
+  const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
+  const std::string noticeStart = notice.substr(0, notice.find(" / "));
+  pty.resize(24, 80);
+  std::thread user([&] { typeOnTheNoticeThenEnlarge(pty, noticeStart, "ls\r", "ok\r"); });
+  ASSERT_TRUE(terminal.readLine(editor));
+  user.join();
+  EXPECT_EQ(editor.text(), "ok");
+}
+
+TEST_F(FullScreenTerminalTest, CtrlCOnTheNoticeStillEndsTheRun) {
+  const std::string notice = cp866ToUtf8(FullScreenTerminal::smallWindowNotice());
+  pty.resize(24, 80);
+  pty.typeWhenShown(notice.substr(0, notice.find(" / ")), "x\x03");
+  EXPECT_THROW(terminal.readLine(editor), RunEnd);
 }
 
 TEST_F(FullScreenTerminalTest, CommandRunsWithTheTerminalAsItWasAndTheGridComesBack) {
@@ -227,6 +323,10 @@ TEST_F(FullScreenTerminalTest, CommandRunsWithTheTerminalAsItWasAndTheGridComesB
   const size_t beforeCommand = pty.output().size();
   pty.typeWhenShown(prompt, "\r");
   terminal.runCommand("stty -a < " + pty.programSidePath() + " > " + settingsFile);
+  // The grid comes back with the next read.
+  pty.typeWhenShown(kEntered, "\x04");
+  LineEditor next(screen);
+  EXPECT_FALSE(terminal.readLine(next));
 
   std::ifstream file(settingsFile);
   std::stringstream settings;
@@ -255,6 +355,11 @@ TEST_F(FullScreenTerminalTest, CommandThatChangesTheSettingsDoesNotChangeWhatIsG
   ASSERT_TRUE(firstRead("\r"));
   pty.typeWhenShown("press Enter --", "\r");
   terminal.runCommand("stty -echo -icanon -isig < " + pty.programSidePath());
+  // Until the next read takes the full screen again, the terminal is as it was.
+  EXPECT_TRUE(sameSettings(settingsNow(), before));
+  pty.typeWhenShown(kEntered, "\x04");
+  LineEditor next(screen);
+  EXPECT_FALSE(terminal.readLine(next));
   EXPECT_EQ(settingsNow().c_lflag & ICANON, 0u);
   terminal.restore();
   EXPECT_TRUE(sameSettings(settingsNow(), before));

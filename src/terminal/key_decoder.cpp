@@ -5,6 +5,7 @@ namespace {
 
 constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlD = 0x04;
+constexpr unsigned char kCtrlZ = 0x1A;
 constexpr unsigned char kBackspace = 0x08;
 constexpr unsigned char kTab = 0x09;
 constexpr unsigned char kLineFeed = 0x0A;
@@ -21,6 +22,13 @@ size_t utf8Length(unsigned char lead) {
 }
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The bytes of a sequence: parameters and intermediates, then its final byte.
+bool goesOnWithSequence(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
+bool endsSequence(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// Longer than any key's sequence: what runs on is typing, not a key.
+constexpr size_t kLongestSequence = 16;
 
 Key characterKey(unsigned char ch) { return Key{Key::Kind::Character, ch}; }
 
@@ -40,10 +48,10 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<Key>& keys) {
         escape(byte, keys);
         break;
       case State::ControlSequence:
-        controlSequence(byte);
+        controlSequence(byte, keys);
         break;
       case State::SingleShift:
-        state_ = State::Ground;
+        singleShift(byte, keys);
         break;
     }
   }
@@ -88,6 +96,9 @@ void KeyDecoder::control(unsigned char byte, std::vector<Key>& keys) {
     case kCtrlC:
       keys.push_back(Key{Key::Kind::Interrupt});
       break;
+    case kCtrlZ:
+      keys.push_back(Key{Key::Kind::Suspend});
+      break;
     case kEscape:
       state_ = State::Escape;
       break;
@@ -110,36 +121,68 @@ void KeyDecoder::character(unsigned char byte, std::vector<Key>& keys) {
   emitCharacter(pending_, keys);
 }
 
-// After ESC: CSI and SS3 sequences are swallowed whole, an Alt-modified key is dropped,
-// and a control key after a lone ESC still counts.
+// After Esc: CSI ("Esc [") and SS3 ("Esc O") sequences begin; any other byte leaves the
+// Esc a key of its own and counts as typed after it.
 void KeyDecoder::escape(unsigned char byte, std::vector<Key>& keys) {
   if (byte == '[') {
+    sequence_.assign(1, '[');
     state_ = State::ControlSequence;
-    sequenceStarted_ = false;
   } else if (byte == 'O') {
+    sequence_.assign(1, 'O');
     state_ = State::SingleShift;
-  } else if (byte == kEscape) {
-    // Still an escape.
-  } else if (byte < 0x20 || byte == kDelete) {
-    state_ = State::Ground;
-    ground(byte, keys);
   } else {
-    state_ = State::Ground;
+    breakSequence(byte, keys);
   }
 }
 
-// Parameters and intermediates up to the final byte; "ESC [ [" (function keys of the Linux
+// Parameters and intermediates up to the final byte; "Esc [ [" (function keys of the Linux
 // console) takes one more byte.
-void KeyDecoder::controlSequence(unsigned char byte) {
-  const bool first = !sequenceStarted_;
-  sequenceStarted_ = true;
-  if (first && byte == '[') {
+void KeyDecoder::controlSequence(unsigned char byte, std::vector<Key>& keys) {
+  if (byte == '[' && sequence_ == "[") {
+    sequence_ += '[';
     state_ = State::SingleShift;
-  } else if (byte >= 0x40 && byte <= 0x7E) {
+  } else if (endsSequence(byte)) {
+    sequence_.clear();
     state_ = State::Ground;
-  } else if (byte < 0x20 || byte > 0x7E) {
-    state_ = State::Ground;  // not a sequence after all: give up on it quietly
+  } else if (goesOnWithSequence(byte) && sequence_.size() < kLongestSequence) {
+    sequence_ += static_cast<char>(byte);
+  } else {
+    breakSequence(byte, keys);
   }
+}
+
+// The one byte that ends an SS3 sequence.
+void KeyDecoder::singleShift(unsigned char byte, std::vector<Key>& keys) {
+  if (endsSequence(byte)) {
+    sequence_.clear();
+    state_ = State::Ground;
+  } else {
+    breakSequence(byte, keys);
+  }
+}
+
+// A byte that no sequence can go on with: what came before it was typed, and so is it.
+void KeyDecoder::breakSequence(unsigned char byte, std::vector<Key>& keys) {
+  giveBack(keys);
+  ground(byte, keys);
+}
+
+// The Esc key, then the bytes of the sequence begun as the keys they are on their own.
+void KeyDecoder::giveBack(std::vector<Key>& keys) {
+  keys.push_back(Key{Key::Kind::Escape});
+  const std::string typed = std::move(sequence_);
+  sequence_.clear();
+  state_ = State::Ground;
+  for (const char c : typed) ground(static_cast<unsigned char>(c), keys);
+}
+
+bool KeyDecoder::awaitingSequence() const {
+  return state_ == State::Escape || state_ == State::ControlSequence ||
+         state_ == State::SingleShift;
+}
+
+void KeyDecoder::timeOut(std::vector<Key>& keys) {
+  if (awaitingSequence()) giveBack(keys);
 }
 
 void KeyDecoder::emitCharacter(std::string_view encoded, std::vector<Key>& keys) {

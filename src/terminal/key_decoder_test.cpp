@@ -10,7 +10,8 @@ namespace varmikon {
 namespace {
 
 // Keys written compactly: a character as itself, '<' for Erase, '|' for Enter, 'D' for
-// Ctrl-D and 'C' for Ctrl-C (the tests type no such letters).
+// Ctrl-D, 'C' for Ctrl-C, 'Z' for Ctrl-Z and 'E' for the Esc key (the tests type no such
+// letters).
 std::string written(const std::vector<Key>& keys) {
   std::string text;
   for (const Key& key : keys) {
@@ -29,6 +30,12 @@ std::string written(const std::vector<Key>& keys) {
         break;
       case Key::Kind::Interrupt:
         text += 'C';
+        break;
+      case Key::Kind::Suspend:
+        text += 'Z';
+        break;
+      case Key::Kind::Escape:
+        text += 'E';
         break;
     }
   }
@@ -72,16 +79,71 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ReturnLineFeedIsOneEnter", {"1\r", "\n2\r\r"}, "1|2||"},
         KeyCase{"TabIsTyped", {"a\tb"}, "a\tb"},
         KeyCase{"CtrlDAndCtrlC", {"\x04\x03"}, "DC"},
-        KeyCase{"OtherControlKeysDoNothing", {"\x01\x02\x1A\x1C" "x"}, "x"},
+        KeyCase{"CtrlZSuspends", {"a\x1A"}, "aZ"},
+        KeyCase{"OtherControlKeysDoNothing", {"\x01\x02\x1C" "x"}, "x"},
         KeyCase{"ArrowKeysSwallowed", {"a\x1b[A\x1b[B\x1b[C\x1b[Db"}, "ab"},
         KeyCase{"ArrowKeysInApplicationMode", {"\x1bOA\x1bOD" "c"}, "c"},
         KeyCase{"ModifiedAndFunctionKeys", {"\x1b[1;5C\x1b[15~\x1b[3~\x1bOP" "d"}, "d"},
         KeyCase{"LinuxConsoleFunctionKey", {"\x1b[[A" "e"}, "e"},
         KeyCase{"SequenceSplitOverReads", {"\x1b", "[", "1;5", "C", "f"}, "f"},
-        KeyCase{"AltLetterDropped", {"\x1b" "xg"}, "g"},
-        KeyCase{"LoneEscapeBeforeEnter", {"h\x1b", "\r"}, "h|"},
-        KeyCase{"DoubleEscapeThenArrow", {"\x1b\x1b[Ai"}, "i"}),
+        KeyCase{"EscapeThenLetterKeepsTheLetter", {"\x1b" "xg"}, "Exg"},
+        KeyCase{"EscapeThenDigits", {"\x1b", "24"}, "E24"},
+        KeyCase{"EscapeThenDigitsInOneRead", {"\x1b" "24"}, "E24"},
+        KeyCase{"EscapeThenCyrillicLetter", {"\x1b\xD0\x96"}, "E\x86"},  // Ж
+        KeyCase{"BrokenControlSequenceGivesItsBytesBack", {"\x1b[24\r"}, "E[24|"},
+        KeyCase{"ControlSequenceBrokenByCyrillicLetter", {"\x1b[2", "\xD0\x96"}, "E[2\x86"},
+        KeyCase{"BrokenSingleShiftGivesItsBytesBack", {"\x1bO\r"}, "EO|"},
+        KeyCase{"OverlongSequenceIsTyping", {"\x1b[" + std::string(20, '1')},
+                "E[" + std::string(20, '1')},
+        KeyCase{"LoneEscapeBeforeEnter", {"h\x1b", "\r"}, "hE|"},
+        KeyCase{"DoubleEscapeThenArrow", {"\x1b\x1b[Ai"}, "Ei"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What waits after an Esc when no more bytes come within the delay.
+struct TimeOutCase {
+  const char* name;
+  std::string before;  // fed before the delay runs out
+  std::string after;   // fed after it
+  std::string keys;
+};
+
+void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyDecoderTimeOutTest : public ::testing::TestWithParam<TimeOutCase> {};
+
+TEST_P(KeyDecoderTimeOutTest, WhatWaitsIsTyped) {
+  KeyDecoder decoder{TerminalCodec("UTF-8")};
+  std::vector<Key> keys;
+  decoder.feed(GetParam().before, keys);
+  decoder.timeOut(keys);
+  EXPECT_FALSE(decoder.awaitingSequence());
+  decoder.feed(GetParam().after, keys);
+  EXPECT_EQ(written(keys), GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delays, KeyDecoderTimeOutTest,
+    ::testing::Values(TimeOutCase{"LoneEscapeThenDigits", "\x1b", "24", "E24"},
+                      TimeOutCase{"LoneEscapeThenBracketAndDigits", "\x1b", "[24\r", "E[24|"},
+                      TimeOutCase{"SequenceBegunThenDigits", "\x1b[2", "4", "E[24"},
+                      TimeOutCase{"SingleShiftBegunThenLetter", "\x1bO", "A", "EOA"},
+                      TimeOutCase{"NothingWaits", "ab", "c", "abc"},
+                      TimeOutCase{"WholeArrowKeyStaysSwallowed", "\x1b[A", "1", "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyDecoderDelayTest, OnlyAnUnfinishedSequenceWaits) {
+  KeyDecoder decoder{TerminalCodec("UTF-8")};
+  std::vector<Key> keys;
+  for (const char* bytes : {"\x1b", "[", "1;5"}) {
+    decoder.feed(bytes, keys);
+    EXPECT_TRUE(decoder.awaitingSequence()) << bytes;
+  }
+  decoder.feed("C", keys);
+  EXPECT_FALSE(decoder.awaitingSequence());
+  decoder.feed("\xD0", keys);  // half a character waits without a delay
+  EXPECT_FALSE(decoder.awaitingSequence());
+  EXPECT_TRUE(keys.empty());
+}
 
 TEST(KeyDecoderEncodingTest, SingleByteEncodingConvertsEachByte) {
   EXPECT_EQ(decode({"\xE1\xF1", "a"}, "KOI8-R"), "\x80\x9F" "a");  // А Я in KOI8-R

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include "codepage/cp866.h"
+#include "codepage/utf16_text.h"
+#include "failure/failure_lines.h"
+#include "failure/run_end.h"
 #include "terminal/screen_text.h"
 #include "terminal/shell_command.h"
 
@@ -10,10 +13,15 @@ namespace varmikon {
 
 PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* errors,
                              TerminalCodec codec)
-    : input_(input), output_(output), errors_(errors), codec_(std::move(codec)) {}
+    : input_(input),
+      output_(output),
+      errors_(errors),
+      codec_(std::move(codec)),
+      screenText_(codec_),
+      fromKeyboard_(isatty(fileno(input)) != 0) {}
 
-std::string PipedTerminal::transcript(const Screen& screen) const {
-  return screenText(screen, codec_);
+const std::string& PipedTerminal::transcript(const Screen& screen) {
+  return screenText_.of(screen);
 }
 
 bool PipedTerminal::readLine(LineEditor& editor) {
@@ -22,10 +30,20 @@ bool PipedTerminal::readLine(LineEditor& editor) {
   int c = 0;
   while ((c = std::fgetc(input_)) != EOF && c != '\n') bytes += static_cast<char>(c);
   if (c == EOF && bytes.empty()) return false;
+  refuseUtf16(bytes);
   if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
   for (const char ch : codec_.fromTerminal(bytes)) editor.type(static_cast<unsigned char>(ch));
   editor.finish();
   return true;
+}
+
+// An answer file saved in UTF-16 would be read as stray bytes, one answer in two lost; it
+// shows in its first line or two, before anything is written to the report.
+void PipedTerminal::refuseUtf16(const std::string& line) {
+  const bool firstLine = linesRead_++ == 0;
+  if (fromKeyboard_) return;
+  const Utf16Form form = utf16FormOfLine(line, firstLine);
+  if (form != Utf16Form::None) failRun(failure_lines::answersInUtf16(iconvName(form)));
 }
 
 void PipedTerminal::show(const std::string& text) {
@@ -38,7 +56,7 @@ void PipedTerminal::show(const std::string& text) {
 // the keyboard of a terminal that cannot place its cursor, the line is the user's own
 // command, as on the full screen.
 void PipedTerminal::runCommand(const std::string& command) {
-  if (isatty(fileno(input_))) {
+  if (fromKeyboard_) {
     std::fflush(output_);
     runShellCommand(codec_.messageToTerminal(command), false);
     return;

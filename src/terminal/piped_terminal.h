@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/terminal.h"
+#include "terminal/screen_text.h"
 #include "terminal/terminal_codec.h"
 
 namespace varmikon {
@@ -22,18 +23,24 @@ class PipedTerminal : public Terminal {
   void printEnding(const std::string& standardOutput, const std::string& errorLine) override;
   bool outputLost() const override { return outputLost_; }
 
-  // The screen as plain text: rows up to the last non-blank one, trailing blanks cut.
-  std::string transcript(const Screen& screen) const;
+  // The screen as plain text: rows up to the last non-blank one, trailing blanks cut. The
+  // text stands until the next call.
+  const std::string& transcript(const Screen& screen);
 
  private:
   // Writes to standard output until a write fails; after that nothing more is shown.
   void show(const std::string& text);
+  // Ends the run when a line read from a file shows the file to be in UTF-16.
+  void refuseUtf16(const std::string& line);
 
   std::FILE* input_;
   std::FILE* output_;
   std::FILE* errors_;
   TerminalCodec codec_;
+  ScreenText screenText_;
   bool outputLost_ = false;
+  bool fromKeyboard_;
+  int linesRead_ = 0;
 };
 
 }  // namespace varmikon

@@ -83,6 +83,16 @@ void stopOnSignal(int) {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
   install(SIGTSTP, stopOnSignal);
+  // Continued, the program finds SIGCONT pending here, blocked while this handler runs. A
+  // job that no shell could continue (its process group orphaned) was not stopped at all:
+  // it takes the full screen back at once and has it drawn again.
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  if (gSuspended && !sigismember(&pending, SIGCONT) && TerminalMode::enterFromSignal()) {
+    gSuspended = 0;
+    raise(SIGWINCH);
+  }
   errno = savedErrno;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Ends the run on the signals that would otherwise kill the program: the terminal is given
 // back, one line goes to the standard error stream and the exit status is 1. The report
-// needs nothing more: every line is in the file as soon as it is written. On the full
-// screen SIGTSTP leaves the full screen before the program stops, and SIGCONT brings it
-// back and draws it again.
+// needs nothing more: every line written is in the file before each read, where a run
+// waits. On the full screen SIGTSTP leaves the full screen before the program stops, and
+// SIGCONT brings it back and draws it again.
 
 #include <string>
 

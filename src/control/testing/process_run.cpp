@@ -1,10 +1,5 @@
 #include "control/testing/process_run.h"
 
-#include <fcntl.h>
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +9,7 @@
 
 #include "control/testing/road_of_one_run.h"
 #include "files/testing/temp_folder.h"
+#include "process/child_process.h"
 
 namespace varmikon {
 
@@ -26,35 +22,17 @@ ProcessResult runCommandProcess(const std::vector<std::string>& command,
   const std::string out = streams.file("stdout");
   const std::string err = streams.file("stderr");
   std::ofstream(in, std::ios::binary) << input;
-  // The argument list is built before the fork: the child only switches and starts.
-  std::vector<char*> arguments;
-  for (const std::string& argument : command) {
-    arguments.push_back(const_cast<char*>(argument.c_str()));
-  }
-  arguments.push_back(nullptr);
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    const int standardInput = ::open(in.c_str(), O_RDONLY);
-    const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (standardInput < 0 || output < 0 || errors < 0) _exit(126);
-    dup2(standardInput, STDIN_FILENO);
-    dup2(output, STDOUT_FILENO);
-    dup2(errors, STDERR_FILENO);
-    if (asUser >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(asUser)) != 0 ||
-                        setuid(static_cast<uid_t>(asUser)) != 0)) {
-      _exit(126);
-    }
-    setenv("LC_ALL", "C.UTF-8", 1);
-    execvp(arguments[0], arguments.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+  ChildStart start;
+  start.command = command;
+  start.lookUpOnPath = true;
+  start.folder = folder;
+  start.input = ChildStream::readFrom(in);
+  start.output = ChildStream::writeTo(out);
+  start.errors = ChildStream::writeTo(err);
+  start.environment = {"LC_ALL=C.UTF-8"};
+  start.asUser = asUser;
   ProcessResult result;
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.status = waitForChild(startChild(start));
   result.output = readWholeFile(out);
   result.errors = readWholeFile(err);
   return result;

@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
+#include <optional>
 #include <thread>
+
+#include "process/child_process.h"
 
 namespace varmikon {
 namespace {
@@ -30,36 +31,24 @@ bool waitUntil(const std::function<bool()>& test, std::chrono::milliseconds dead
 RunningProcess::RunningProcess(const std::vector<std::string>& command, const std::string& folder,
                                Output output) {
   // A write into the input of a process that has ended must not end the test.
-  signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
   int inputPipe[2];
   int outputPipe[2] = {-1, -1};
   if (pipe2(inputPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   if (output == Output::ToPipe && pipe2(outputPipe, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  const std::string out = streams_.file("stdout");
-  const std::string err = streams_.file("stderr");
-  std::vector<char*> arguments;
-  for (const std::string& argument : command)
-    arguments.push_back(const_cast<char*>(argument.c_str()));
-  arguments.push_back(nullptr);
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    const int outputFd = output == Output::ToPipe
-                             ? outputPipe[1]
-                             : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (outputFd < 0 || errors < 0) _exit(126);
-    dup2(inputPipe[0], STDIN_FILENO);
-    dup2(outputFd, STDOUT_FILENO);
-    dup2(errors, STDERR_FILENO);
-    signal(SIGPIPE, SIG_DFL);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    execvp(arguments[0], arguments.data());
-    _exit(127);
-  }
+  ChildStart start;
+  start.command = command;
+  start.lookUpOnPath = true;
+  start.folder = folder;
+  start.input = ChildStream::descriptor(inputPipe[0]);
+  start.output = output == Output::ToPipe ? ChildStream::descriptor(outputPipe[1])
+                                          : ChildStream::writeTo(streams_.file("stdout"));
+  start.errors = ChildStream::writeTo(streams_.file("stderr"));
+  start.environment = {"LC_ALL=C.UTF-8"};
+  start.defaultSignals = true;
+  pid_ = startChild(start);
   ::close(inputPipe[0]);
   input_ = inputPipe[1];
   if (output == Output::ToPipe) {
@@ -71,7 +60,7 @@ RunningProcess::RunningProcess(const std::vector<std::string>& command, const st
 RunningProcess::~RunningProcess() {
   if (!ended_ && pid_ > 0) {
     kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    waitForChild(pid_);
   }
   if (input_ >= 0) ::close(input_);
   if (output_ >= 0) ::close(output_);
@@ -90,6 +79,10 @@ void RunningProcess::write(const std::string& text) {
 void RunningProcess::closeInput() {
   if (input_ >= 0) ::close(input_);
   input_ = -1;
+}
+
+void RunningProcess::signal(int number) {
+  if (!ended_ && pid_ > 0) ::kill(pid_, number);
 }
 
 std::string RunningProcess::readOutput(size_t count, bool thenClose,
@@ -113,13 +106,12 @@ std::string RunningProcess::readOutput(size_t count, bool thenClose,
 
 ProcessResult RunningProcess::wait(std::chrono::milliseconds deadline) {
   ProcessResult result;
-  int status = 0;
-  const bool ended = waitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, deadline);
-  if (!ended) {
+  std::optional<int> status;
+  if (!waitUntil([&] { return (status = childEnded(pid_)).has_value(); }, deadline)) {
     kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    waitForChild(pid_);
   } else {
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.status = *status;
   }
   ended_ = true;
   result.output = streams_.read("stdout");

@@ -29,6 +29,8 @@ class RunningProcess {
   // Writes to its standard input; nothing happens once the process has gone.
   void write(const std::string& text);
   void closeInput();
+  // Sends the process a signal, as kill does.
+  void signal(int number);
   // Reads up to `count` bytes of its standard output (Output::ToPipe), waiting at most the
   // deadline; then, if asked, closes the pipe as a reader that has had enough does.
   std::string readOutput(size_t count, bool thenClose,

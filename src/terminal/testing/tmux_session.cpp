@@ -1,6 +1,6 @@
 #include "terminal/testing/tmux_session.h"
 
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
+
+#include "process/child_process.h"
 
 namespace varmikon {
 namespace {
@@ -16,18 +19,16 @@ namespace {
 // Runs a program and returns what it printed on standard output.
 std::string runTool(const std::vector<std::string>& arguments) {
   int out[2];
-  if (pipe(out) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    ::close(out[0]);
-    ::close(out[1]);
-    unsetenv("TMUX");  // a test run inside tmux still starts a server of its own
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+  if (pipe2(out, O_CLOEXEC) != 0) return {};
+  ChildStart start;
+  start.command = arguments;
+  start.lookUpOnPath = true;
+  start.output = ChildStream::descriptor(out[1]);
+  start.environment = {"TMUX"};  // a test run inside tmux still starts a server of its own
+  pid_t child = -1;
+  try {
+    child = startChild(start);
+  } catch (const std::runtime_error&) {
   }
   ::close(out[1]);
   std::string text;
@@ -36,8 +37,7 @@ std::string runTool(const std::vector<std::string>& arguments) {
     text.append(buffer, static_cast<size_t>(n));
   }
   ::close(out[0]);
-  int status = 0;
-  if (child > 0) waitpid(child, &status, 0);
+  if (child > 0) waitForChild(child);
   return text;
 }
 
@@ -48,7 +48,18 @@ std::string withoutLineEnd(std::string text) {
 
 }  // namespace
 
-bool TmuxSession::available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
+bool TmuxSession::available() {
+  ChildStart start;
+  start.command = {"tmux", "-V"};
+  start.lookUpOnPath = true;
+  start.output = ChildStream::nullDevice();
+  start.errors = ChildStream::nullDevice();
+  try {
+    return waitForChild(startChild(start)) == 0;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
 
 TmuxSession::TmuxSession() {
   static std::atomic<int> sessions{0};

@@ -1,12 +1,16 @@
 // Measures the web edition in headless chromium: the time from opening the page to the
-// title screen drawn (served site and the single file from disk), and the time the Moscow
-// example takes typed key by key, from the first key to the run's end; medians over RUNS.
+// title screen drawn (served site and the single file from disk), the time the Moscow
+// example takes typed key by key, from the first key to the run's end, and the replay of
+// two large answer files, from handing the file over to the run's end; medians over RUNS
+// (REPLAY_RUNS for the large files).
 "use strict";
 const fs = require("fs");
+const path = require("path");
 const { launch, serveSite, singleFile } = require("./test/browser.js");
-const { exampleAnswers, typeAnswers, runStatus } = require("./test/driving.js");
+const { exampleAnswers, typeAnswers, runStatus, tempFolder } = require("./test/driving.js");
 
 const runs = Number(process.env.RUNS || 10);
+const replayRuns = Number(process.env.REPLAY_RUNS || 3);
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -45,6 +49,38 @@ async function timeOfExample(browser, url, answers) {
   return took;
 }
 
+// Milliseconds from handing the page an answer file to the run's end.
+async function timeOfReplay(browser, url, answers) {
+  const folder = tempFolder("bench");
+  const file = path.join(folder, "answers.txt");
+  fs.writeFileSync(file, answers.map((line) => `${line}\n`).join(""));
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById("screen").textContent.trim() !== "");
+  const picker = await page.$("#answers-file");
+  const start = process.hrtime.bigint();
+  await picker.uploadFile(file);
+  await runStatus(page, 600000);
+  const took = Number(process.hrtime.bigint() - start) / 1e6;
+  await page.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+  return took;
+}
+
+// The Moscow example with its first pause answered by a line of `length` characters, which
+// the browser takes as a command.
+function longPauseLine(answers, length) {
+  return ["x".repeat(length), ...answers.slice(1)];
+}
+
+// The Moscow example with its title corrected `times` times before it is accepted.
+function titleCorrections(answers, times) {
+  const title = answers.indexOf("0") - 1;
+  const corrections = [];
+  for (let time = 0; time < times; ++time) corrections.push(answers[title], "1");
+  return [...answers.slice(0, title), ...corrections, ...answers.slice(title)];
+}
+
 (async () => {
   const browser = await launch();
   const server = await serveSite();
@@ -60,10 +96,18 @@ async function timeOfExample(browser, url, answers) {
       file.push(await timeToTitle(browser, `file://${singleFile}`));
       typed.push(await timeOfExample(browser, server.url, answers));
     }
+    const longLine = [];
+    const corrected = [];
+    for (let run = 0; run < replayRuns; ++run) {
+      longLine.push(await timeOfReplay(browser, server.url, longPauseLine(answers, 10e6)));
+      corrected.push(await timeOfReplay(browser, server.url, titleCorrections(answers, 3000)));
+    }
     console.log(`varmikon.html: ${(fs.statSync(singleFile).size / 1e6).toFixed(2)} MB`);
     console.log(`title screen drawn, served site: ${median(site).toFixed(0)} ms (median of ${runs})`);
     console.log(`title screen drawn, single file from disk: ${median(file).toFixed(0)} ms (median of ${runs})`);
     console.log(`Moscow example typed key by key (${keys} keys): ${(median(typed) / 1000).toFixed(2)} s (median of ${runs})`);
+    console.log(`replay with a pause line of 10 M characters: ${(median(longLine) / 1000).toFixed(2)} s (median of ${replayRuns})`);
+    console.log(`replay with the title corrected 3000 times: ${(median(corrected) / 1000).toFixed(2)} s (median of ${replayRuns})`);
   } finally {
     server.close();
     await browser.close();

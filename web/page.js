@@ -1,14 +1,16 @@
-// The page of the web edition: draws the program's 80x25 grid, hands it the keys typed into
-// the keyboard field, and when a run ends shows its report, the download of OUT and the
-// plot of the surface table. Each run is a fresh instance of the program.
+// The page of the web edition: draws the program's 80x25 grid, with its text for screen
+// readers, hands it the keys typed into the keyboard field, and when a run ends shows its
+// report, the download of OUT and the plot of the surface table. Each run is a fresh
+// instance of the program.
 "use strict";
 
 (() => {
-  const { KEY, KeyQueue, drawGrid, fitGrid, surfacePlot } = window.Varmikon;
+  const { KEY, KeyQueue, drawGrid, gridText, fitGrid, surfacePlot } = window.Varmikon;
   const DATA_FILES = ["BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"];
 
   const $ = (id) => document.getElementById(id);
   const screen = $("screen");
+  const screenText = $("screen-text");
   const keyboard = $("keyboard");
   const notice = $("notice");
   const ending = $("ending");
@@ -106,12 +108,56 @@
 
   // ---- Runs -----------------------------------------------------------------------------
 
+  // What the program last showed and the page has not drawn yet. A replay draws at most
+  // once a frame, the last grid and the transcript so far, so that its time grows with the
+  // answer file alone; a typed run draws at once.
+  function drawLater(current) {
+    if (current.frameAsked) return;
+    current.frameAsked = true;
+    requestAnimationFrame(() => {
+      current.frameAsked = false;
+      drawNow(current);
+    });
+  }
+
+  function drawNow(current) {
+    if (current !== run) return;
+    if (current.transcriptBlocks.hasChildNodes()) transcript.appendChild(current.transcriptBlocks);
+    if (current.grid) {
+      const { text, colours, row, column } = current.grid;
+      current.grid = null;
+      drawGrid(screen, text, colours, row, column);
+    }
+    if (current.screenText !== null) {
+      screenText.textContent = current.screenText;
+      current.screenText = null;
+    }
+  }
+
+  // The transcript's screens go in parts of a hundred, each laid out only when scrolled to,
+  // so that the page's layout of a long replay's transcript does not grow with every frame.
+  const SCREENS_PER_PART = 100;
+
+  function transcriptPart(current) {
+    if (!current.part || current.part.childElementCount >= SCREENS_PER_PART) {
+      current.part = document.createElement("div");
+      current.part.className = "transcript-part";
+      current.transcriptBlocks.appendChild(current.part);
+    }
+    return current.part;
+  }
+
   // What the program calls on the page (Module.page).
   function pageFor(current) {
     return {
-      show(text, colours, row, column) {
+      // A new screen, shown as a read begins or at the ending, goes to the screen reader's
+      // live region too; the echo of typed keys only to the grid.
+      show(text, colours, row, column, newScreen) {
         if (current !== run) return;
-        drawGrid(screen, text, colours, row, column);
+        current.grid = { text, colours, row, column };
+        if (newScreen) current.screenText = gridText(text);
+        if (current.replay) drawLater(current);
+        else drawNow(current);
       },
       nextKey(room) {
         return current.keys.next(room);
@@ -119,6 +165,7 @@
       keyWaiting() {
         return current.keys.waiting();
       },
+      // An empty notice takes the last one away.
       notice(text) {
         if (current === run) notice.textContent = text;
       },
@@ -127,7 +174,8 @@
         const block = document.createElement("pre");
         block.className = "transcript-screen";
         block.textContent = text;
-        transcript.appendChild(block);
+        transcriptPart(current).appendChild(block);
+        drawLater(current);
       },
       ending(standardOutput, errorLine) {
         current.standardOutput = standardOutput;
@@ -138,6 +186,7 @@
       },
       finish(status, folder) {
         current.ended = true;
+        drawNow(current);
         let out = new Uint8Array(0);
         try {
           out = current.module.FS.readFile(`${folder}/OUT`);
@@ -149,19 +198,24 @@
     };
   }
 
-  async function startRun(replayLines = null) {
+  async function startRun(replayLines = null, answersName = "") {
     if (run) run.ended = true;
     const replay = replayLines !== null;
-    const current = { keys: new KeyQueue({ drawAfterEnter: replay }), replay, ended: false };
+    const current = { keys: new KeyQueue({ drawAfterEnter: replay }), replay, ended: false,
+                      grid: null, screenText: null, frameAsked: false, part: null,
+                      transcriptBlocks: document.createDocumentFragment() };
     run = current;
     ending.replaceChildren();
     notice.textContent = "";
+    screen.classList.remove("ended");
+    runState.classList.remove("ended");
     transcript.replaceChildren();
     transcript.hidden = !current.replay;
     const own = [...loadedFiles.keys()];
     current.files = own.length ? ` (загруженные файлы: ${own.join(", ")})` : "";
     runState.textContent =
-      (current.replay ? "Повтор расчёта по файлу ответов…" : "Идёт расчёт") + current.files;
+      (current.replay ? `Повтор расчёта по файлу ответов ${answersName}…` : "Идёт расчёт") +
+      current.files;
     keyboard.disabled = current.replay;
     if (current.replay) queueAnswers(current, replayLines);
     let module;
@@ -199,14 +253,17 @@
     if (!file) return;
     const text = await file.text();
     event.target.value = "";
-    startRun(answerLines(text));
+    startRun(answerLines(text), file.name);
   });
   $("new-run").addEventListener("click", () => startRun());
 
   // ---- The ending -----------------------------------------------------------------------
 
+  // The grid keeps the last screen, without its cursor, the status beside it.
   function showEnding(current, status, out) {
     keyboard.disabled = true;
+    screen.classList.add("ended");
+    runState.classList.add("ended");
     runState.textContent = `Расчёт окончен, код завершения ${status}${current.files}`;
     const report = new TextDecoder("ibm866").decode(out).replace(/\r\n/g, "\n");
     const parts = document.createDocumentFragment();

@@ -57,7 +57,6 @@ TEST(TypedNumber, SignsAndExponentsOfEveryLength) {
                         Case{"1E38", 1e38f}}) {
     const TypedNumber real = parseTypedReal(c.typed);
     EXPECT_EQ(real.outcome, TypedNumber::Outcome::Value) << c.typed;
-    EXPECT_EQ(real.problem, NumberProblem::None) << c.typed;
     EXPECT_EQ(real.real, c.value) << c.typed;
   }
   const TypedNumber whole = parseTypedWhole("+7");

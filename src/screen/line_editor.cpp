@@ -7,6 +7,11 @@ void LineEditor::type(unsigned char ch) {
   screen_.put(ch);
 }
 
+void LineEditor::type(std::string_view text) {
+  text_ += text;
+  for (const char ch : text) screen_.put(static_cast<unsigned char>(ch));
+}
+
 void LineEditor::erase() {
   if (text_.empty()) return;
   text_.pop_back();

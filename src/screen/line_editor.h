@@ -2,6 +2,7 @@
 // Echoes a line being typed into the screen, as the keyboard line editor does.
 
 #include <string>
+#include <string_view>
 
 #include "screen/screen.h"
 
@@ -13,6 +14,8 @@ class LineEditor {
 
   // A typed character (code page 866), echoed at the cursor in the colours of its cell.
   void type(unsigned char ch);
+  // Characters typed together, as a paste or a replayed line brings them.
+  void type(std::string_view text);
   // Backspace: takes back the last character typed, if any, and blanks its cell.
   void erase();
   // Enter: the cursor goes to the start of the next line.

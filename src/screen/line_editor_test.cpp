@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace varmikon {
 namespace {
 
@@ -41,6 +43,28 @@ TEST(LineEditor, EnterAfterColumn80GoesToTheStartOfTheNextRow) {
   editor.finish();
   EXPECT_EQ(screen.cursorRow(), 6);
   EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST(LineEditor, TextTypedTogetherEchoesAsKeysOneByOne) {
+  // Long enough to wrap twice past the last row, which scrolls the screen.
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += static_cast<char>('a' + i % 26);
+  Screen together;
+  Screen oneByOne;
+  together.moveCursor(24, 70);
+  oneByOne.moveCursor(24, 70);
+  LineEditor editorTogether(together);
+  LineEditor editorOneByOne(oneByOne);
+  editorTogether.type(text);
+  for (const char ch : text) editorOneByOne.type(static_cast<unsigned char>(ch));
+  EXPECT_EQ(editorTogether.text(), text);
+  EXPECT_EQ(together.cursorRow(), 25);
+  EXPECT_EQ(together.cursorColumn(), oneByOne.cursorColumn());
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    EXPECT_EQ(together.rowText(row), oneByOne.rowText(row)) << "row " << row;
+  }
+  // 11 characters end row 24, 80 fill row 25 twice over, the last 29 stand on row 25.
+  EXPECT_EQ(together.rowText(25).substr(0, 29), text.substr(171));
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // The web page itself, reached from the WebAssembly build through the object the page hands
 // the program as `Module.page` (see web/page.js). Built only for the web edition.
 
+#include <vector>
+
 #include "terminal/web_page.h"
 
 namespace varmikon {
 
 class BrowserPage : public WebPage {
  public:
+  BrowserPage();
+
   void show(const PageGrid& grid) override;
   PageKey nextKey() override;
   bool keyWaiting() override;
@@ -19,6 +23,10 @@ class BrowserPage : public WebPage {
   bool replaying() const;
   // The run is over with this exit status; the page reads OUT from this folder.
   void finish(int status, const std::string& folder);
+
+ private:
+  // The room the page writes a key's text into; kept on the heap, off the small stack.
+  std::vector<char> text_;
 };
 
 }  // namespace varmikon

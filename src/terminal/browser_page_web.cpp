@@ -10,11 +10,14 @@ namespace {
 // The key kinds as the page numbers them.
 constexpr std::array kKinds = {PageKey::Kind::Text, PageKey::Kind::Erase, PageKey::Kind::Enter,
                                PageKey::Kind::Interrupt, PageKey::Kind::EndOfInput};
-// Room for one piece of typed text; the page hands a longer paste over in pieces.
-constexpr int kTextRoom = 4096;
+// Room in bytes for one piece of typed text; the page hands a longer paste or answer line
+// over in pieces. Large, so that a long replayed line needs few trips to the page.
+constexpr int kTextRoom = 1 << 16;
 
-EM_JS(void, pageShow, (const char* rows, const char* colours, int count, int row, int column), {
-  Module.page.show(UTF8ToString(rows), HEAPU8.slice(colours, colours + count), row, column);
+EM_JS(void, pageShow,
+      (const char* rows, const char* colours, int count, int row, int column, int newScreen), {
+  Module.page.show(UTF8ToString(rows), HEAPU8.slice(colours, colours + count), row, column,
+                   newScreen !== 0);
 });
 
 EM_ASYNC_JS(int, pageNextKey, (char* text, int room), {
@@ -43,15 +46,17 @@ EM_JS(void, pageFinish, (int status, const char* folder), {
 
 void BrowserPage::show(const PageGrid& grid) {
   pageShow(grid.rows.c_str(), grid.colours.data(), static_cast<int>(grid.colours.size()),
-           grid.cursorRow, grid.cursorColumn);
+           grid.cursorRow, grid.cursorColumn, grid.newScreen ? 1 : 0);
 }
 
+BrowserPage::BrowserPage() : text_(kTextRoom) {}
+
 PageKey BrowserPage::nextKey() {
-  std::array<char, kTextRoom> text{};
-  const int kind = pageNextKey(text.data(), kTextRoom);
+  text_[0] = '\0';
+  const int kind = pageNextKey(text_.data(), kTextRoom);
   PageKey key;
   if (kind >= 0 && kind < static_cast<int>(kKinds.size())) key.kind = kKinds[kind];
-  key.text = text.data();
+  key.text = text_.data();
   return key;
 }
 

@@ -17,12 +17,15 @@ struct PageKey {
 };
 
 // The grid as the page draws it: 25 rows of 80 characters joined by line feeds, and per
-// cell the text colour in the low four bits and the background in the next three.
+// cell the text colour in the low four bits and the background in the next three. A new
+// screen is one the user is to read (as a read begins, or at the ending), which the page
+// also hands its screen reader; otherwise the grid only echoes keys typed.
 struct PageGrid {
   std::string rows;
   std::string colours;
   int cursorRow = 1;
   int cursorColumn = 1;
+  bool newScreen = false;
 };
 
 class WebPage {
@@ -34,7 +37,7 @@ class WebPage {
   virtual PageKey nextKey() = 0;
   // True while a key is already waiting, so that keys that came together draw once.
   virtual bool keyWaiting() = 0;
-  // A one-line notice beside the grid.
+  // A one-line notice beside the grid; an empty one takes the last one away.
   virtual void showNotice(const std::string& notice) = 0;
   // The screen as a transcript, appended below the grid while an answer file is replayed.
   virtual void showTranscript(const std::string& transcript) = 0;

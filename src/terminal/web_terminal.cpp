@@ -18,8 +18,9 @@ WebTerminal::WebTerminal(WebPage& page, Input input)
 
 std::string WebTerminal::commandNotice() { return cp(kCommandNotice); }
 
-PageGrid WebTerminal::grid(const Screen& screen) const {
+PageGrid WebTerminal::grid(const Screen& screen, bool newScreen) const {
   PageGrid grid;
+  grid.newScreen = newScreen;
   for (int row = 1; row <= Screen::kRows; ++row) {
     if (row > 1) grid.rows += '\n';
     grid.rows += codec_.toTerminal(screen.rowText(row));
@@ -35,15 +36,17 @@ PageGrid WebTerminal::grid(const Screen& screen) const {
 
 bool WebTerminal::readLine(LineEditor& editor) {
   const Screen& screen = editor.screen();
+  ageNotice();
   if (input_ == Input::Replay) page_.showTranscript(screenText(screen, codec_));
-  page_.show(grid(screen));
+  page_.show(grid(screen, true));
   for (;;) {
     const PageKey key = page_.nextKey();
     switch (key.kind) {
       case PageKey::Kind::Text:
-        for (const char c : codec_.fromTerminal(key.text)) {
-          editor.type(static_cast<unsigned char>(c));
-        }
+        // In one call: in the WebAssembly build a call made where a destructor waits, as
+        // here, goes through a slow trampoline of the page, too slow for each character of
+        // a long replayed line.
+        editor.type(codec_.fromTerminal(key.text));
         break;
       case PageKey::Kind::Erase:
         editor.erase();
@@ -68,13 +71,30 @@ bool WebTerminal::readLine(LineEditor& editor) {
 void WebTerminal::runCommand(const std::string&) {
   const std::string notice = codec_.messageToTerminal(commandNotice());
   page_.showNotice(notice);
+  notice_ = Notice::Shown;
   // A replay's transcript keeps the notice where the line stood, as the piped run notes it.
   if (input_ == Input::Replay) page_.showTranscript(notice + "\n");
 }
 
-void WebTerminal::showLastScreen(const Screen& screen) { page_.show(grid(screen)); }
+void WebTerminal::showLastScreen(const Screen& screen) { page_.show(grid(screen, true)); }
 
+void WebTerminal::ageNotice() {
+  if (notice_ == Notice::Shown) {
+    notice_ = Notice::OnScreen;
+  } else if (notice_ == Notice::OnScreen) {
+    takeNoticeAway();
+  }
+}
+
+void WebTerminal::takeNoticeAway() {
+  if (notice_ == Notice::None) return;
+  page_.showNotice("");
+  notice_ = Notice::None;
+}
+
+// The run is over: the notice of a command belongs to the dialog, not to its ending.
 void WebTerminal::printEnding(const std::string& standardOutput, const std::string& errorLine) {
+  takeNoticeAway();
   page_.showEnding(codec_.messageToTerminal(standardOutput), codec_.messageToTerminal(errorLine));
 }
 

@@ -2,7 +2,7 @@
 // The back end for the web edition: the grid drawn on the page, each line typed key by key
 // into the line editor from the page's text field, or an answer file replayed as a
 // transcript. The browser has no command interpreter, so a pause's command only gets a
-// notice.
+// notice, which goes with the screen the dialog shows next and is taken away after it.
 
 #include <string>
 
@@ -27,12 +27,20 @@ class WebTerminal : public Terminal {
   // The notice shown for a command typed at a pause, in code page 866.
   static std::string commandNotice();
   // The grid as the page draws it.
-  PageGrid grid(const Screen& screen) const;
+  PageGrid grid(const Screen& screen, bool newScreen = false) const;
 
  private:
+  // Where the last notice stands: shown, on the screen after the command, or gone.
+  enum class Notice { None, Shown, OnScreen };
+
+  // A read begins: a notice from before the last screen is taken away.
+  void ageNotice();
+  void takeNoticeAway();
+
   WebPage& page_;
   Input input_;
   TerminalCodec codec_;
+  Notice notice_ = Notice::None;
 };
 
 }  // namespace varmikon

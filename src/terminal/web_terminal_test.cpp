@@ -89,6 +89,54 @@ TEST(WebTerminal, ACommandAtAPauseOnlyGetsTheNotice) {
   EXPECT_EQ(page.notices.size(), 1u);
 }
 
+// The notice stays on the screen the dialog shows after the command, and goes with it.
+TEST(WebTerminal, ANoticeIsTakenAwayWithTheScreenAfterTheCommand) {
+  ScriptedPage page({typedText("dir"), kEnterKey, kEnterKey, kEnterKey});
+  WebTerminal terminal(page, WebTerminal::Input::Keyboard);
+  Console console(terminal);
+  console.pause(cp("НАЖМИТЕ ENTER"));
+  console.pause(cp("НАЖМИТЕ ENTER"));
+  ASSERT_EQ(page.notices.size(), 1u);
+  console.pause(cp("НАЖМИТЕ ENTER"));
+  ASSERT_EQ(page.notices.size(), 2u);
+  EXPECT_EQ(page.notices[1], "");
+}
+
+TEST(WebTerminal, TheEndingTakesANoticeAway) {
+  ScriptedPage page({typedText("dir"), kEnterKey, kInterruptKey});
+  WebTerminal terminal(page, WebTerminal::Input::Keyboard);
+  Console console(terminal);
+  console.pause(cp("НАЖМИТЕ ENTER"));
+  EXPECT_THROW(console.pause(cp("НАЖМИТЕ ENTER")), RunEnd);
+  ASSERT_EQ(page.notices.size(), 1u);
+  terminal.printEnding({}, cp("varmikon: работа прервана (Ctrl-C)"));
+  EXPECT_EQ(page.notices, (std::vector<std::string>{page.notices[0], ""}));
+}
+
+TEST(WebTerminal, NoNoticeNoClearing) {
+  ScriptedPage page({kEnterKey, kEnterKey});
+  WebTerminal terminal(page, WebTerminal::Input::Keyboard);
+  Console console(terminal);
+  console.pause(cp("НАЖМИТЕ ENTER"));
+  console.pause(cp("НАЖМИТЕ ENTER"));
+  terminal.printEnding({}, {});
+  EXPECT_TRUE(page.notices.empty());
+}
+
+// The screen reader gets the screens to read, not every key's echo.
+TEST(WebTerminal, OnlyTheScreenAtAReadAndAtTheEndingAreNewScreens) {
+  ScriptedPage page({typedText("4"), typedText("2"), kEnterKey});
+  page.keysOneByOne = true;
+  WebTerminal terminal(page, WebTerminal::Input::Keyboard);
+  Console console(terminal);
+  std::int32_t number = 0;
+  console.readNumber(number);
+  terminal.showLastScreen(console.screen());
+  std::vector<bool> newScreens;
+  for (const PageGrid& grid : page.grids) newScreens.push_back(grid.newScreen);
+  EXPECT_EQ(newScreens, (std::vector<bool>{true, false, false, false, true}));
+}
+
 TEST(WebTerminal, AReplayedCommandIsNotedInTheTranscript) {
   ScriptedPage page({typedText("dir"), kEnterKey});
   WebTerminal terminal(page, WebTerminal::Input::Replay);

@@ -73,11 +73,13 @@ function cp866(text) {
   }));
 }
 
-async function openPage(browser, url) {
+const DESKTOP = { width: 1280, height: 900 };
+
+async function openPage(browser, url, viewport = DESKTOP) {
   const page = await browser.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
-  await page.setViewport({ width: 1280, height: 900 });
+  await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById("screen").textContent.trim() !== "");
   page.problems = problems;

@@ -6,6 +6,7 @@ const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
 const { after, before, describe, test } = require("node:test");
+const vm = require("vm");
 const { launch, serveSite, singleFile } = require("./browser.js");
 const {
   exampleAnswers, exampleNames, nativeRun, nativeFirstScreen, cp866, openPage, typeAnswers,
@@ -40,12 +41,97 @@ function withAnswer(answers, at, answer) {
   return answers.map((line, index) => (index === at ? answer : line));
 }
 
+// The ended state: the last screen without its cursor, the status beside the grid, the
+// keyboard field closed.
+async function assertEnded(page, status) {
+  const ended = await page.evaluate(() => {
+    const screen = document.getElementById("screen");
+    const cursor = screen.querySelector(".cursor");
+    const state = document.getElementById("run-state");
+    const frame = document.getElementById("screen-frame").getBoundingClientRect();
+    const place = state.getBoundingClientRect();
+    return {
+      ended: screen.classList.contains("ended"),
+      cursorShown: cursor !== null &&
+        (getComputedStyle(cursor).animationName !== "none" || getComputedStyle(cursor).boxShadow !== "none"),
+      state: state.textContent,
+      besideGrid: place.top >= frame.bottom - 1 && place.top - frame.bottom < 60,
+      keyboardClosed: document.getElementById("keyboard").disabled,
+    };
+  });
+  assert.deepEqual(ended, { ended: true, cursorShown: false, state: `Расчёт окончен, код завершения ${status}`,
+                            besideGrid: true, keyboardClosed: true });
+}
+
 async function typedRun(answers) {
   const page = await openPage(browser, server.url);
   await typeAnswers(page, answers);
   const status = await runStatus(page);
   return { page, status };
 }
+
+// The page's key queue alone, in node: what the program gets when it asks for keys.
+describe("the key queue", () => {
+  const context = { window: {}, performance, setTimeout };
+  vm.runInNewContext(fs.readFileSync(path.join(__dirname, "..", "key_queue.js"), "utf8"), context);
+  const { KEY, KeyQueue } = context.window.Varmikon;
+
+  async function takeAll(queue, room) {
+    const keys = [];
+    for (;;) {
+      const key = await queue.next(room);
+      keys.push(key);
+      if (key.kind === KEY.END) return keys;
+    }
+  }
+
+  test("a long line goes over in pieces within the room, no character split", async () => {
+    const room = 64;
+    // Cyrillic takes two bytes of UTF-8, the emoji a surrogate pair and four.
+    const text = "Жж😀z".repeat(300);
+    const queue = new KeyQueue();
+    queue.push({ kind: KEY.TEXT, text });
+    queue.push({ kind: KEY.ENTER });
+    queue.push({ kind: KEY.END });
+    const keys = await takeAll(queue, room);
+    const pieces = keys.filter((key) => key.kind === KEY.TEXT).map((key) => key.text);
+    assert.equal(pieces.join(""), text);
+    assert.ok(pieces.length > 1);
+    for (const piece of pieces) {
+      assert.ok(Buffer.byteLength(piece, "utf8") <= room - 1, piece);
+      assert.ok(!/[\ud800-\udbff]$/.test(piece), "a piece ends inside a surrogate pair");
+    }
+    assert.deepEqual(keys.slice(-2).map((key) => key.kind), [KEY.ENTER, KEY.END]);
+  });
+
+  test("an interrupt goes before the rest of a line part way over", async () => {
+    const queue = new KeyQueue();
+    queue.push({ kind: KEY.TEXT, text: "a".repeat(100) });
+    queue.push({ kind: KEY.END });
+    const first = await queue.next(31);
+    assert.equal(first.text, "a".repeat(10));
+    queue.push({ kind: KEY.INTERRUPT }, true);
+    const rest = await takeAll(queue, 31);
+    assert.equal(rest[0].kind, KEY.INTERRUPT);
+    assert.equal(rest.filter((key) => key.kind === KEY.TEXT).map((key) => key.text).join(""), "a".repeat(90));
+  });
+
+  test("many keys come out in their order", async () => {
+    const queue = new KeyQueue();
+    for (let i = 0; i < 5000; ++i) queue.push({ kind: KEY.TEXT, text: String(i) });
+    queue.push({ kind: KEY.END });
+    const keys = await takeAll(queue, 4096);
+    assert.deepEqual(keys.slice(0, -1).map((key) => Number(key.text)), [...Array(5000).keys()]);
+  });
+
+  test("a key pushed while the program waits wakes it", async () => {
+    const queue = new KeyQueue();
+    const waiting = queue.next(4096);
+    queue.push({ kind: KEY.ENTER });
+    assert.equal((await waiting).kind, KEY.ENTER);
+    assert.equal(queue.waiting(), false);
+  });
+});
 
 describe("examples typed key by key", () => {
   for (const name of exampleNames()) {
@@ -55,6 +141,7 @@ describe("examples typed key by key", () => {
       assert.equal(native.status, 0, native.errors);
       const { page, status } = await typedRun(answers);
       assert.equal(status, "0");
+      await assertEnded(page, 0);
       const out = await downloadOut(browser, page);
       assert.ok(out.length > 1000);
       assert.ok(out.equals(native.out), "OUT differs from the native program's");
@@ -202,6 +289,23 @@ describe("endings and refusals", () => {
     assert.notEqual(next, title);
     assert.doesNotMatch(next, /ls -l/);
     assert.equal(await page.$("#run-status"), null);
+    // The notice goes with that screen.
+    await typeAnswers(page, [""]);
+    await page.waitForFunction((before) => document.getElementById("screen").textContent !== before,
+                               {}, next);
+    assert.equal(await page.$eval("#notice", (element) => element.textContent), "");
+    await page.close();
+  });
+
+  test("Ctrl-C takes the notice of an earlier command away", async () => {
+    const page = await openPage(browser, server.url);
+    await typeAnswers(page, ["ls -l"]);
+    await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Control");
+    assert.equal(await runStatus(page), "1");
+    assert.equal(await page.$eval("#notice", (element) => element.textContent), "");
     await page.close();
   });
 
@@ -221,6 +325,7 @@ describe("endings and refusals", () => {
       assert.equal(await runStatus(page), "1");
       assert.equal(await page.$eval("#error-line", (element) => element.textContent),
                    "varmikon: работа прервана (Ctrl-C)");
+      await assertEnded(page, 1);
       // The banner and the student line stand in the report.
       const report = await page.$eval("#report", (element) => element.textContent);
       assert.match(report, /VARMIKON/);
@@ -242,6 +347,22 @@ describe("files", () => {
                                          (blocks) => blocks.map((block) => block.textContent).join(""));
     assert.equal(transcript, native.output);
     assert.ok((await downloadOut(browser, page)).equals(native.out));
+    await page.close();
+  });
+
+  test("an answer file with a pause line of a million characters gives the native OUT", async () => {
+    const answers = exampleAnswers(MOSCOW);
+    answers[0] = "x".repeat(1e6);
+    const native = nativeRun(answers);
+    const folder = tempFolder("long-line");
+    const file = path.join(folder, "answers.txt");
+    fs.writeFileSync(file, answers.map((line) => `${line}\n`).join(""));
+    const page = await openPage(browser, server.url);
+    await (await page.$("#answers-file")).uploadFile(file);
+    assert.equal(await runStatus(page), String(native.status));
+    assert.equal(native.status, 0, native.errors);
+    assert.ok((await downloadOut(browser, page)).equals(native.out));
+    fs.rmSync(folder, { recursive: true, force: true });
     await page.close();
   });
 
@@ -268,6 +389,96 @@ describe("files", () => {
     assert.ok(!out.includes(cp866("Москва")));
     assert.ok(out.equals(native.out));
     fs.rmSync(folder, { recursive: true, force: true });
+    await page.close();
+  });
+});
+
+describe("a phone and a screen reader", () => {
+  const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+  async function cursorInView(page) {
+    return page.evaluate(() => {
+      const frame = document.getElementById("screen-frame").getBoundingClientRect();
+      const cursor = document.querySelector("#screen .cursor").getBoundingClientRect();
+      return cursor.left >= frame.left && cursor.right <= frame.right;
+    });
+  }
+
+  test("at 390 px the grid keeps a readable size and scrolls sideways to the cursor", async () => {
+    const page = await openPage(browser, server.url, PHONE);
+    const layout = await page.evaluate(() => {
+      const frame = document.getElementById("screen-frame");
+      const keyboard = document.getElementById("keyboard").getBoundingClientRect();
+      return {
+        font: parseFloat(getComputedStyle(document.getElementById("screen")).fontSize),
+        scrolls: frame.scrollWidth > frame.clientWidth,
+        pageWidth: document.documentElement.scrollWidth,
+        keyboardWithin: keyboard.left >= 0 && keyboard.right <= 390 && keyboard.width >= 150,
+      };
+    });
+    assert.ok(layout.font >= 12, `font ${layout.font} px`);
+    assert.deepEqual({ ...layout, font: undefined },
+                     { font: undefined, scrolls: true, pageWidth: 390, keyboardWithin: true });
+    // The name line typed past what the phone shows: the frame follows the cursor.
+    const answers = exampleAnswers(MOSCOW);
+    const name = REGION_ANSWER - 4;
+    await typeAnswers(page, answers.slice(0, name));
+    await page.keyboard.type("Петров Петр Петрович, архитектурный факультет, 2 курс, гр. 21");
+    assert.ok(await cursorInView(page));
+    assert.ok(await page.$eval("#screen-frame", (frame) => frame.scrollLeft) > 0);
+    // Enter: the next line starts at column 1, and the frame goes back with it.
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("screen").textContent.includes("Hазвание задания"));
+    assert.ok(await cursorInView(page));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  function trimmedRows(text) {
+    const rows = text.split("\n").map((row) => row.replace(/ +$/, ""));
+    while (rows.length && rows[rows.length - 1] === "") rows.pop();
+    return rows.join("\n");
+  }
+
+  test("the live region holds the screen's text at every read", async () => {
+    const page = await openPage(browser, server.url);
+    const region = await page.$eval("#screen-text", (element) => ({
+      live: element.getAttribute("aria-live"), atomic: element.getAttribute("aria-atomic") }));
+    assert.deepEqual(region, { live: "polite", atomic: "true" });
+    const answers = exampleAnswers(MOSCOW);
+    let typed = 0;
+    for (const count of [0, 3, REGION_ANSWER - 4, REGION_ANSWER]) {
+      if (count > typed) {
+        const before = await screenText(page);
+        await typeAnswers(page, answers.slice(typed, count));
+        await page.waitForFunction((shown) => document.getElementById("screen").textContent !== shown, {}, before);
+        typed = count;
+      }
+      // Both read at once: the page changes them together.
+      const { live, shown } = await page.evaluate(() => ({
+        live: document.getElementById("screen-text").textContent,
+        shown: document.getElementById("screen").textContent }));
+      assert.ok(live.length > 0);
+      assert.equal(live, trimmedRows(shown), `after ${count} answers`);
+    }
+    await page.close();
+  });
+
+  test("every control is labelled in Russian, the browser's own file widgets unseen", async () => {
+    const page = await openPage(browser, server.url);
+    for (const id of ["keyboard", "interrupt", "new-run", "data-files", "answers-file"]) {
+      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+      assert.match(node?.name || "", /[А-Яа-яЁё]/, `#${id}: ${JSON.stringify(node)}`);
+    }
+    const widgets = await page.$$eval("input[type=file]", (inputs) => inputs.map((input) => {
+      const box = input.getBoundingClientRect();
+      return box.width <= 1 && box.height <= 1 && input.closest(".toolbar") !== null;
+    }));
+    assert.deepEqual(widgets, [true, true]);
+    // The keyboard field stands under the grid.
+    const [frame, keyboard] = await Promise.all(["#screen-frame", "#keyboard"].map((selector) =>
+      page.$eval(selector, (element) => element.getBoundingClientRect().toJSON())));
+    assert.ok(keyboard.top >= frame.bottom - 1 && keyboard.top - frame.bottom < 40);
     await page.close();
   });
 });

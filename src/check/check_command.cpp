@@ -185,9 +185,10 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data,
   }
   try {
     checked.check = checkReport(*bytes, data);
-  } catch (const NotAReport& failure) {
-    checked.failure =
-        cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")";
+    if (checked.check->problem) {
+      checked.failure = failure_lines::notAReport(*checked.check->problem);
+      checked.check.reset();
+    }
   } catch (const std::exception& failure) {
     // A fault of the check met in this report: it is named unchecked, and the rest go on.
     checked.failure = cp("не проверен: ") + failure.what();
@@ -252,7 +253,8 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
       continue;
     }
     const ReportCheck& check = *entry.check;
-    const std::string verdict = reportVerdict(check.report, check.differences, options.verbose);
+    const std::string verdict = conversionNote(check.conversions) +
+                                reportVerdict(check.report, check.differences, options.verbose);
     printer.line(printer.name(entry.file) + ": " + studentOf(check.report) + " - " + verdict);
     if (!check.differences.empty() || !check.report.complete()) {
       status = std::max(status, kSomeInconsistent);

@@ -346,4 +346,38 @@ std::string checkTerminated() {
   return checkLine("проверка остановлена (SIGTERM); временные папки удалены");
 }
 
+namespace {
+
+std::string_view causeOf(ReportFault fault) {
+  switch (fault) {
+    case ReportFault::Empty:
+      return "";
+    case ReportFault::ControlBytes:
+      return "управляющий знак";
+    case ReportFault::MixedLineEnds:
+      return "концы строк CR LF и LF вперемешку";
+    case ReportFault::NoBanner:
+      return "нет заставки отчета";
+    case ReportFault::StrangeLine:
+      return "строка, какой программа здесь не пишет";
+    case ReportFault::LostFrames:
+      return "в CP1251 рамки таблиц потеряны";
+    case ReportFault::UnknownElement:
+      return "нет такого типа конструкции";
+    case ReportFault::TooManyLayers:
+      return "слоев больше 10";
+    case ReportFault::LinePastEnd:
+      return "строка после конца отчета";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string notAReport(ReportProblem problem) {
+  if (problem.fault == ReportFault::Empty) return cp("пустой отчет");
+  return cp("не отчет программы VARMIKON (строка ") + std::to_string(problem.lineNumber) +
+         ": " + cp(causeOf(problem.fault)) + ")";
+}
+
 }  // namespace varmikon::failure_lines

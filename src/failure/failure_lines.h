@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "failure/number_problem.h"
+#include "failure/report_problem.h"
 
 namespace varmikon::failure_lines {
 
@@ -112,6 +113,9 @@ enum class TableRefusal { Link, NotRegular, OneOfTheFiles, NotATable, Unopenable
 std::string checkTableRefused(std::string_view path, TableRefusal why,
                               std::string_view systemReason = {});
 std::string checkTableNotWritten(std::string_view path, std::string_view systemReason);
+
+// A handed-in file that is no report of the program: why, and at which line.
+std::string notAReport(ReportProblem problem);
 
 // The signals that stop the check: the temporary folders are gone by then.
 std::string checkInterrupted();

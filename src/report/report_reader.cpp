@@ -1,8 +1,10 @@
 #include "report/report_reader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/design_case.h"
+#include "notation/bound_format.h"
 #include "notation/format_match.h"
 #include "report/report_banner.h"
 #include "report/section_schemas.h"
@@ -13,10 +15,48 @@ namespace {
 // The report ran out of lines before the section it was in was whole.
 struct ReportEnded {};
 
-// Walks the lines of a report, one line format after another.
+// A line that shows the file is no report: ends the reading, which hands it back.
+struct NoReport {
+  ReportProblem problem;
+};
+
+[[noreturn]] void noReport(ReportFault fault, int lineNumber) {
+  throw NoReport{{fault, lineNumber}};
+}
+
+void addLineWidths(const std::vector<FormatItem>& items, std::vector<size_t>& widths) {
+  for (const FormatItem& item : items) {
+    for (int i = 0; i < item.repeat; ++i) {
+      switch (item.kind) {
+        case FormatItem::Kind::NewLine:
+          widths.push_back(0);
+          break;
+        case FormatItem::Kind::Text:
+          widths.back() += item.text.size();
+          break;
+        case FormatItem::Kind::Group:
+          addLineWidths(item.items, widths);
+          break;
+        default:
+          widths.back() += static_cast<size_t>(item.width);
+      }
+    }
+  }
+}
+
+// The width of each line the format writes, every field filled.
+std::vector<size_t> lineWidthsOf(const LineFormat& format) {
+  std::vector<size_t> widths{0};
+  addLineWidths(format.items(), widths);
+  return widths;
+}
+
+// Walks the lines of a report, one line format after another. Lines whose trailing blanks
+// an editor stripped are read with them put back, up to the width the format writes.
 class ReportCursor {
  public:
-  explicit ReportCursor(std::span<const std::string> lines) : lines_(lines) {}
+  ReportCursor(std::span<const std::string> lines, bool padStrippedLines)
+      : lines_(lines), padStrippedLines_(padStrippedLines) {}
 
   // The fields of the next lines, which must be what the format writes.
   // The next line's fields into the record, by the line's schema.
@@ -28,11 +68,11 @@ class ReportCursor {
   std::vector<std::string> take(const LineFormat& format) {
     if (auto fields = tryTake(format)) return *fields;
     if (remaining() < lineCountOf(format)) throw ReportEnded{};
-    throw NotAReport(lineNumber());
+    noReport(ReportFault::StrangeLine, lineNumber());
   }
 
   std::optional<std::vector<std::string>> tryTake(const LineFormat& format) {
-    auto fields = matchLines(format, lines_.subspan(at_));
+    auto fields = matchAt(format, at_);
     if (fields) at_ += lineCountOf(format);
     return fields;
   }
@@ -44,18 +84,52 @@ class ReportCursor {
   }
 
   // Whether the next lines, without taking them, are what the format writes.
-  bool ahead(const LineFormat& format, size_t skip = 0) const {
-    return skip <= remaining() && matchLines(format, lines_.subspan(at_ + skip)).has_value();
+  bool ahead(const LineFormat& format, size_t skip = 0) {
+    return skip <= remaining() && matchAt(format, at_ + skip).has_value();
   }
 
   bool atEnd() const { return at_ == lines_.size(); }
   int lineNumber() const { return static_cast<int>(at_) + 1; }
+  // The number of the first of the next lines that is not the line expected there; 0 when
+  // each of them is, though the lines may end before the expected ones do.
+  int firstLineOtherThan(std::span<const std::string> expected) const {
+    for (size_t i = 0; i < expected.size() && at_ + i < lines_.size(); ++i) {
+      std::string line = lines_[at_ + i];
+      if (padStrippedLines_ && line.size() < expected[i].size()) {
+        line.resize(expected[i].size(), ' ');
+      }
+      if (line != expected[i]) return static_cast<int>(at_ + i) + 1;
+    }
+    return 0;
+  }
+
+  // Whether a line was read with its stripped blanks put back.
+  bool paddedAny() const { return paddedAny_; }
 
  private:
   size_t remaining() const { return lines_.size() - at_; }
 
+  std::optional<std::vector<std::string>> matchAt(const LineFormat& format, size_t at) {
+    const auto rest = lines_.subspan(at);
+    if (!padStrippedLines_) return matchLines(format, rest);
+    const std::vector<size_t> widths = lineWidthsOf(format);
+    std::vector<std::string> padded(rest.begin(), rest.begin() + std::min(widths.size(), rest.size()));
+    bool changed = false;
+    for (size_t i = 0; i < padded.size(); ++i) {
+      if (padded[i].size() < widths[i]) {
+        padded[i].resize(widths[i], ' ');
+        changed = true;
+      }
+    }
+    auto fields = matchLines(format, padded);
+    if (fields && changed) paddedAny_ = true;
+    return fields;
+  }
+
   std::span<const std::string> lines_;
   size_t at_ = 0;
+  bool padStrippedLines_ = false;
+  bool paddedAny_ = false;
 };
 
 void readRegionTable(ReportCursor& cursor, RecordedReport& report) {
@@ -79,7 +153,7 @@ void readConstructionType(ReportCursor& cursor, RecordedReport& report) {
   for (int type = 1; type <= kConstructionTypes; ++type) {
     if (report.elementName == elementNameOf(type)) report.constructionType = type;
   }
-  if (report.constructionType == 0) throw NotAReport(cursor.lineNumber() - 1);
+  if (report.constructionType == 0) noReport(ReportFault::UnknownElement, cursor.lineNumber() - 1);
   cursor.take(kDtLineSchema, report);
 }
 
@@ -97,8 +171,9 @@ void readMaterialsTable(ReportCursor& cursor, RecordedReport& report) {
     const auto row = cursor.tryTake(kMaterialReportRow);
     if (!row) break;
     // The layer list has ten places; the program never writes more rows.
-    if (report.materials.size() == DesignCase::kMaxLayers)
-      throw NotAReport(cursor.lineNumber() - 1);
+    if (report.materials.size() == DesignCase::kMaxLayers) {
+      noReport(ReportFault::TooManyLayers, cursor.lineNumber() - 1);
+    }
     report.materials.push_back(kMaterialRowSchema.read(*row));
   }
   cursor.takeTemplateLines(kMaterialsTemplateWidth);
@@ -123,7 +198,9 @@ void readLayerTable(ReportCursor& cursor, RecordedReport& report) {
     }
     const auto row = cursor.tryTake(kLayerTableRow);
     if (!row) break;
-    if (report.layers.size() == DesignCase::kMaxLayers) throw NotAReport(cursor.lineNumber() - 1);
+    if (report.layers.size() == DesignCase::kMaxLayers) {
+      noReport(ReportFault::TooManyLayers, cursor.lineNumber() - 1);
+    }
     kLayerRowSchema.fill(layer, *row);
     report.layers.push_back(layer);
   }
@@ -144,7 +221,13 @@ void readHeatingPeriod(ReportCursor& cursor, RecordedReport& report) {
 void readInputSections(ReportCursor& cursor, RecordedReport& report) {
   const auto done = [&report](ReportSection section) { report.lastSection = section; };
   // Every report opens with the banner whole: the run writes it before any question.
-  if (!cursor.tryTake(reportBannerFormat())) throw NotAReport(1);
+  if (!cursor.tryTake(reportBannerFormat())) {
+    static const std::vector<std::string> kBannerLines = LineSchema<>(reportBannerFormat()).lines();
+    // Banner lines alone, fewer than the banner's: a report cut inside its banner.
+    const int other = cursor.firstLineOtherThan(kBannerLines);
+    if (other == 0) throw ReportEnded{};
+    noReport(ReportFault::NoBanner, other);
+  }
   done(ReportSection::Banner);
   cursor.take(kStudentLineSchema, report);
   done(ReportSection::StudentLine);
@@ -178,18 +261,31 @@ void readResultSections(ReportCursor& cursor, RecordedReport& report) {
   done(ReportSection::RecommendedThickness);
 }
 
-// The sections, as far as the lines go; lines past the last section are no report's.
-template <typename Reading>
-RecordedReport readLines(std::span<const std::string> lines, RecordedReport report,
-                         Reading reading) {
-  ReportCursor cursor(lines);
+// Reads the sections, as far as the lines go; lines past the last section are no report's.
+void readLines(ReportCursor& cursor, ReportReading& reading) {
   try {
-    reading(cursor, report);
+    readInputSections(cursor, reading.report);
+    readResultSections(cursor, reading.report);
   } catch (const ReportEnded&) {
-    return report;
+    return;
   }
-  if (!cursor.atEnd()) throw NotAReport(cursor.lineNumber());
-  return report;
+  if (!cursor.atEnd()) noReport(ReportFault::LinePastEnd, cursor.lineNumber());
+}
+
+bool anyLineEndsInBlank(std::span<const std::string> lines) {
+  for (const std::string& line : lines) {
+    if (!line.empty() && line.back() == ' ') return true;
+  }
+  return false;
+}
+
+// A problem that shows in the lines as the code page 1251 decodes them comes of the frames
+// that code page cannot hold.
+ReportProblem problemOf(ReportProblem problem, const ReportConversions& conversions) {
+  const bool frameLine =
+      problem.fault == ReportFault::NoBanner || problem.fault == ReportFault::StrangeLine;
+  if (conversions.cp1251 && frameLine) problem.fault = ReportFault::LostFrames;
+  return problem;
 }
 
 }  // namespace
@@ -207,11 +303,27 @@ std::vector<std::string> reportLinesOf(std::string_view bytes) {
   return lines;
 }
 
-RecordedReport readReport(std::span<const std::string> lines) {
-  return readLines(lines, RecordedReport{}, [](ReportCursor& cursor, RecordedReport& report) {
-    readInputSections(cursor, report);
-    readResultSections(cursor, report);
-  });
+ReportReading readReport(std::string_view bytes) {
+  ReportReading reading;
+  const ReportText text = reportTextOf(bytes);
+  reading.conversions = text.conversions;
+  reading.lastLineCut = text.lastLineCut;
+  if (text.problem) {
+    reading.problem = text.problem;
+    return reading;
+  }
+  ReportCursor cursor(text.lines, !anyLineEndsInBlank(text.lines));
+  try {
+    readLines(cursor, reading);
+    // A report whole to its last line does not go on, not even by part of a line.
+    if (reading.report.complete() && text.lastLineCut) {
+      noReport(ReportFault::LinePastEnd, static_cast<int>(text.lines.size()) + 1);
+    }
+  } catch (const NoReport& no) {
+    reading.problem = problemOf(no.problem, reading.conversions);
+  }
+  reading.conversions.blanksStripped = cursor.paddedAny();
+  return reading;
 }
 
 }  // namespace varmikon

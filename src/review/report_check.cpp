@@ -91,14 +91,21 @@ Closest closestRecomputation(const RecordedReport& report, std::optional<int> ro
 
 ReportCheck checkReport(std::string_view bytes, const ReferenceData* data) {
   ReportCheck check;
-  check.report = readReport(reportLinesOf(bytes));
+  ReportReading reading = readReport(bytes);
+  check.report = std::move(reading.report);
+  check.conversions = reading.conversions;
+  check.lastLineCut = reading.lastLineCut;
+  check.problem = reading.problem;
+  if (check.problem) return check;
   DataHold hold;
   if (data) hold = holdAgainstData(check.report, *data);
   // Inputs that do not follow, or rows the data do not hold, explain what follows them.
   check.differences = crossCheckInputs(check.report, hold.roomNumber);
   check.differences.insert(check.differences.end(), hold.differences.begin(),
                            hold.differences.end());
-  if (check.report.holds(ReportSection::SurfaceTable) && !check.report.materials.empty()) {
+  // The surface table follows from the thicknesses, which only the layer table after it
+  // prints: a report cut before that table's end is not recomputed.
+  if (check.report.holds(ReportSection::LayerTable) && !check.report.materials.empty()) {
     Closest closest = closestRecomputation(check.report, hold.roomNumber);
     check.differences.insert(check.differences.end(), closest.differences.begin(),
                              closest.differences.end());

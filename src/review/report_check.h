@@ -2,10 +2,12 @@
 // One handed-in report checked: read back, recomputed from its own inputs and held against
 // the data files.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "report/recorded_report.h"
+#include "report/report_reader.h"
 #include "review/difference.h"
 #include "review/reference_data.h"
 
@@ -13,6 +15,11 @@ namespace varmikon {
 
 struct ReportCheck {
   RecordedReport report;
+  // How the file was converted after the run wrote it, and whether it ends inside a line.
+  ReportConversions conversions;
+  bool lastLineCut = false;
+  // Set when the file is no report: nothing else is then checked.
+  std::optional<ReportProblem> problem;
   // The inputs that do not follow from each other, the recorded rows that are not in the
   // data files, then the printed results that do not follow from the inputs; empty for a
   // consistent report.
@@ -21,7 +28,7 @@ struct ReportCheck {
   int insulationLayer = 0;
 };
 
-// Checks the bytes of a report; throws NotAReport. Without data the rows are not held and
+// Checks the bytes of a report. Without data the rows are not held and
 // the room group is taken from the building type and DT.
 ReportCheck checkReport(std::string_view bytes, const ReferenceData* data);
 

@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "report/report_reader.h"
 #include "review/report_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    varmikon::checkReport(std::string_view(reinterpret_cast<const char*>(data), size), nullptr);
-  } catch (const varmikon::NotAReport&) {
-  }
+  varmikon::checkReport(std::string_view(reinterpret_cast<const char*>(data), size), nullptr);
   return 0;
 }

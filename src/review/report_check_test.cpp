@@ -187,12 +187,12 @@ TEST(PlantedEdit, LayerRowRemovedFromTheLayerTableIsCaught) {
   EXPECT_EQ(found->printed, "2");
   EXPECT_EQ(found->recomputed, "3");
 
-  try {
-    checkReport(withoutReportLine(report, "           │  3  "), &shippedData());
-    FAIL() << "the report was read with a caption over no row";
-  } catch (const NotAReport& failure) {
-    EXPECT_EQ(failure.lineNumber(), row - lines.begin());  // the caption, numbered from 1
-  }
+  const ReportCheck captionOverNoRow =
+      checkReport(withoutReportLine(report, "           │  3  "), &shippedData());
+  ASSERT_TRUE(captionOverNoRow.problem) << "the report was read with a caption over no row";
+  // The caption, numbered from 1.
+  EXPECT_EQ(*captionOverNoRow.problem,
+            (ReportProblem{ReportFault::StrangeLine, static_cast<int>(row - lines.begin())}));
 }
 
 // Irkutsk's wall is one layer, the insulation itself: its row of the layer table prints AD,
@@ -262,19 +262,21 @@ TEST(IncompleteReport, ErrorEndingIsCheckedAsFarAsItGoes) {
 }
 
 TEST(NotAReport, TextOfAnotherKindIsRefusedAtItsFirstStrangeLine) {
-  EXPECT_THROW(checkReport("", nullptr), NotAReport);
-  EXPECT_THROW(checkReport("OUT\r\n", nullptr), NotAReport);
+  EXPECT_EQ(checkReport("OUT\r\n", nullptr).problem,
+            (ReportProblem{ReportFault::NoBanner, 1}));
   const std::string report = exampleReport(kMoscow);
-  try {
-    checkReport(withReportLine(report, "           ТИП ЗДАНИЯ", "           ТИП ДОМА"), nullptr);
-    FAIL() << "a building-type line of no type was read";
-  } catch (const NotAReport& failure) {
-    // The line named is the first of the two the program writes there: an empty one and
-    // the building type.
-    EXPECT_EQ(reportLinesOf(report).at(static_cast<size_t>(failure.lineNumber())),
-              cp("           ТИП ЗДАНИЯ - МНОГОЭТАЖНЫЙ ЖИЛОЙ ДОМ         "));
-  }
-  EXPECT_THROW(checkReport(report + "\r\n", nullptr), NotAReport);
+  const auto problem =
+      checkReport(withReportLine(report, "           ТИП ЗДАНИЯ", "           ТИП ДОМА"), nullptr)
+          .problem;
+  ASSERT_TRUE(problem) << "a building-type line of no type was read";
+  // The line named is the first of the two the program writes there: an empty one and
+  // the building type.
+  EXPECT_EQ(problem->fault, ReportFault::StrangeLine);
+  EXPECT_EQ(reportLinesOf(report).at(static_cast<size_t>(problem->lineNumber)),
+            cp("           ТИП ЗДАНИЯ - МНОГОЭТАЖНЫЙ ЖИЛОЙ ДОМ         "));
+  EXPECT_EQ(checkReport(report + "\r\n", nullptr).problem,
+            (ReportProblem{ReportFault::LinePastEnd,
+                           static_cast<int>(reportLinesOf(report).size()) + 1}));
 }
 
 }  // namespace

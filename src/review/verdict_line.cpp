@@ -98,6 +98,18 @@ std::string reportVerdict(const RecordedReport& report, const std::vector<Differ
   return incompleteNote(report) + cp(", до этого места ") + consistency;
 }
 
+std::string conversionNote(const ReportConversions& conversions) {
+  if (!conversions.any()) return {};
+  std::vector<std::string> ways;
+  if (conversions.utf8) ways.push_back(conversions.byteOrderMark ? "из UTF-8 с BOM" : "из UTF-8");
+  if (conversions.cp1251) ways.push_back("из CP1251");
+  if (conversions.lfLineEnds) ways.push_back("концы строк LF");
+  if (conversions.blanksStripped) ways.push_back("пробелы в концах строк срезаны");
+  std::string note = "преобразован (";
+  for (size_t i = 0; i < ways.size(); ++i) note += (i > 0 ? ", " : "") + ways[i];
+  return cp(note + "), ");
+}
+
 std::string printedAD(const RecordedReport& report, int insulationLayer) {
   if (insulationLayer < 1 || static_cast<size_t>(insulationLayer) > report.layers.size()) return {};
   return report.layers[static_cast<size_t>(insulationLayer - 1)].thickness;

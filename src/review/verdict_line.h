@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "report/recorded_report.h"
+#include "report/report_text.h"
 #include "review/difference.h"
 
 namespace varmikon {
@@ -22,6 +23,10 @@ std::string incompleteNote(const RecordedReport& report);
 // The whole verdict of a checked report, after the file and the student.
 std::string reportVerdict(const RecordedReport& report, const std::vector<Difference>& differences,
                           bool all);
+
+// "преобразован (...), " for a report converted after the run wrote it: how; empty for
+// one as the run wrote it.
+std::string conversionNote(const ReportConversions& conversions);
 
 // The insulation layer's printed thickness, for layer 1 to N; empty otherwise.
 std::string printedAD(const RecordedReport& report, int insulationLayer);

@@ -125,7 +125,8 @@ TEST(CheckCommand, FileThatIsNoReportGivesStatus2) {
                                          folder.file("notes.txt"), folder.file("missing.OUT")});
   EXPECT_EQ(result.status, 2);
   ASSERT_EQ(result.lines.size(), 3u);
-  EXPECT_EQ(result.lines[1], folder.file("notes.txt") + ": не отчет программы VARMIKON (строка 1: нет заставки отчета)");
+  EXPECT_EQ(result.lines[1], folder.file("notes.txt") +
+                                 ": не отчет программы VARMIKON (строка 1: нет заставки отчета)");
   EXPECT_EQ(result.lines[2], folder.file("missing.OUT") + ": не читается");
 }
 

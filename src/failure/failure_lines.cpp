@@ -376,8 +376,8 @@ std::string_view causeOf(ReportFault fault) {
 
 std::string notAReport(ReportProblem problem) {
   if (problem.fault == ReportFault::Empty) return cp("пустой отчет");
-  return cp("не отчет программы VARMIKON (строка ") + std::to_string(problem.lineNumber) +
-         ": " + cp(causeOf(problem.fault)) + ")";
+  return cp("не отчет программы VARMIKON (строка ") + std::to_string(problem.lineNumber) + ": " +
+         cp(causeOf(problem.fault)) + ")";
 }
 
 }  // namespace varmikon::failure_lines

@@ -113,7 +113,8 @@ class ReportCursor {
     const auto rest = lines_.subspan(at);
     if (!padStrippedLines_) return matchLines(format, rest);
     const std::vector<size_t> widths = lineWidthsOf(format);
-    std::vector<std::string> padded(rest.begin(), rest.begin() + std::min(widths.size(), rest.size()));
+    std::vector<std::string> padded(rest.begin(),
+                                    rest.begin() + std::min(widths.size(), rest.size()));
     bool changed = false;
     for (size_t i = 0; i < padded.size(); ++i) {
       if (padded[i].size() < widths[i]) {

@@ -262,8 +262,7 @@ TEST(IncompleteReport, ErrorEndingIsCheckedAsFarAsItGoes) {
 }
 
 TEST(NotAReport, TextOfAnotherKindIsRefusedAtItsFirstStrangeLine) {
-  EXPECT_EQ(checkReport("OUT\r\n", nullptr).problem,
-            (ReportProblem{ReportFault::NoBanner, 1}));
+  EXPECT_EQ(checkReport("OUT\r\n", nullptr).problem, (ReportProblem{ReportFault::NoBanner, 1}));
   const std::string report = exampleReport(kMoscow);
   const auto problem =
       checkReport(withReportLine(report, "           ТИП ЗДАНИЯ", "           ТИП ДОМА"), nullptr)

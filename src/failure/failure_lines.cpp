@@ -360,8 +360,6 @@ std::string_view causeOf(ReportFault fault) {
       return "нет заставки отчета";
     case ReportFault::StrangeLine:
       return "строка, какой программа здесь не пишет";
-    case ReportFault::LostFrames:
-      return "в CP1251 рамки таблиц потеряны";
     case ReportFault::UnknownElement:
       return "нет такого типа конструкции";
     case ReportFault::TooManyLayers:

@@ -10,7 +10,6 @@ enum class ReportFault {
   MixedLineEnds,   // CR LF and LF in one file
   NoBanner,        // the file does not open with the report's banner
   StrangeLine,     // a line stands where the program writes none like it
-  LostFrames,      // in code page 1251, which has no box drawing: the frames are lost
   UnknownElement,  // an element that is no construction type of the program
   TooManyLayers,   // more rows than the ten layers a construction has
   LinePastEnd,     // a line after the report's last

@@ -7,6 +7,7 @@
 #include "notation/bound_format.h"
 #include "notation/format_match.h"
 #include "report/report_banner.h"
+#include "report/restored_lines.h"
 #include "report/section_schemas.h"
 
 namespace varmikon {
@@ -24,39 +25,13 @@ struct NoReport {
   throw NoReport{{fault, lineNumber}};
 }
 
-void addLineWidths(const std::vector<FormatItem>& items, std::vector<size_t>& widths) {
-  for (const FormatItem& item : items) {
-    for (int i = 0; i < item.repeat; ++i) {
-      switch (item.kind) {
-        case FormatItem::Kind::NewLine:
-          widths.push_back(0);
-          break;
-        case FormatItem::Kind::Text:
-          widths.back() += item.text.size();
-          break;
-        case FormatItem::Kind::Group:
-          addLineWidths(item.items, widths);
-          break;
-        default:
-          widths.back() += static_cast<size_t>(item.width);
-      }
-    }
-  }
-}
-
-// The width of each line the format writes, every field filled.
-std::vector<size_t> lineWidthsOf(const LineFormat& format) {
-  std::vector<size_t> widths{0};
-  addLineWidths(format.items(), widths);
-  return widths;
-}
-
-// Walks the lines of a report, one line format after another. Lines whose trailing blanks
-// an editor stripped are read with them put back, up to the width the format writes.
+// Walks the lines of a report, one line format after another. The lines of a converted
+// report are read as restored for each format: the trailing blanks an editor stripped,
+// the frames of code page 1251.
 class ReportCursor {
  public:
-  ReportCursor(std::span<const std::string> lines, bool padStrippedLines)
-      : lines_(lines), padStrippedLines_(padStrippedLines) {}
+  ReportCursor(std::span<const std::string> lines, Restoring restoring)
+      : lines_(lines), restoring_(restoring) {}
 
   // The fields of the next lines, which must be what the format writes.
   // The next line's fields into the record, by the line's schema.
@@ -92,13 +67,10 @@ class ReportCursor {
   int lineNumber() const { return static_cast<int>(at_) + 1; }
   // The number of the first of the next lines that is not the line expected there; 0 when
   // each of them is, though the lines may end before the expected ones do.
-  int firstLineOtherThan(std::span<const std::string> expected) const {
-    for (size_t i = 0; i < expected.size() && at_ + i < lines_.size(); ++i) {
-      std::string line = lines_[at_ + i];
-      if (padStrippedLines_ && line.size() < expected[i].size()) {
-        line.resize(expected[i].size(), ' ');
-      }
-      if (line != expected[i]) return static_cast<int>(at_ + i) + 1;
+  int firstLineOtherThan(const LineFormat& format, std::span<const std::string> expected) const {
+    const auto lines = restoredLines(format, lines_.subspan(at_), restoring_).lines;
+    for (size_t i = 0; i < expected.size() && i < lines.size(); ++i) {
+      if (lines[i] != expected[i]) return static_cast<int>(at_ + i) + 1;
     }
     return 0;
   }
@@ -111,25 +83,16 @@ class ReportCursor {
 
   std::optional<std::vector<std::string>> matchAt(const LineFormat& format, size_t at) {
     const auto rest = lines_.subspan(at);
-    if (!padStrippedLines_) return matchLines(format, rest);
-    const std::vector<size_t> widths = lineWidthsOf(format);
-    std::vector<std::string> padded(rest.begin(),
-                                    rest.begin() + std::min(widths.size(), rest.size()));
-    bool changed = false;
-    for (size_t i = 0; i < padded.size(); ++i) {
-      if (padded[i].size() < widths[i]) {
-        padded[i].resize(widths[i], ' ');
-        changed = true;
-      }
-    }
-    auto fields = matchLines(format, padded);
-    if (fields && changed) paddedAny_ = true;
+    if (!restoring_.blanks && !restoring_.frames) return matchLines(format, rest);
+    const RestoredLines restored = restoredLines(format, rest, restoring_);
+    auto fields = matchLines(format, restored.lines);
+    if (fields && restored.padded) paddedAny_ = true;
     return fields;
   }
 
   std::span<const std::string> lines_;
   size_t at_ = 0;
-  bool padStrippedLines_ = false;
+  Restoring restoring_;
   bool paddedAny_ = false;
 };
 
@@ -225,7 +188,7 @@ void readInputSections(ReportCursor& cursor, RecordedReport& report) {
   if (!cursor.tryTake(reportBannerFormat())) {
     static const std::vector<std::string> kBannerLines = LineSchema<>(reportBannerFormat()).lines();
     // Banner lines alone, fewer than the banner's: a report cut inside its banner.
-    const int other = cursor.firstLineOtherThan(kBannerLines);
+    const int other = cursor.firstLineOtherThan(reportBannerFormat(), kBannerLines);
     if (other == 0) throw ReportEnded{};
     noReport(ReportFault::NoBanner, other);
   }
@@ -280,15 +243,6 @@ bool anyLineEndsInBlank(std::span<const std::string> lines) {
   return false;
 }
 
-// A problem that shows in the lines as the code page 1251 decodes them comes of the frames
-// that code page cannot hold.
-ReportProblem problemOf(ReportProblem problem, const ReportConversions& conversions) {
-  const bool frameLine =
-      problem.fault == ReportFault::NoBanner || problem.fault == ReportFault::StrangeLine;
-  if (conversions.cp1251 && frameLine) problem.fault = ReportFault::LostFrames;
-  return problem;
-}
-
 }  // namespace
 
 std::vector<std::string> reportLinesOf(std::string_view bytes) {
@@ -313,7 +267,7 @@ ReportReading readReport(std::string_view bytes) {
     reading.problem = text.problem;
     return reading;
   }
-  ReportCursor cursor(text.lines, !anyLineEndsInBlank(text.lines));
+  ReportCursor cursor(text.lines, {!anyLineEndsInBlank(text.lines), text.conversions.cp1251});
   try {
     readLines(cursor, reading);
     // A report whole to its last line does not go on, not even by part of a line.
@@ -321,7 +275,7 @@ ReportReading readReport(std::string_view bytes) {
       noReport(ReportFault::LinePastEnd, static_cast<int>(text.lines.size()) + 1);
     }
   } catch (const NoReport& no) {
-    reading.problem = problemOf(no.problem, reading.conversions);
+    reading.problem = no.problem;
   }
   reading.conversions.blanksStripped = cursor.paddedAny();
   return reading;

@@ -93,6 +93,7 @@ TEST(ConvertedReport, IsReadCheckedAndSaysHowItWasConverted) {
        "преобразован (концы строк LF), "},
       {"trailing blanks stripped", blanksStripped,
        "преобразован (пробелы в концах строк срезаны), "},
+      {"CP1251, whose frames are ASCII stand-ins", inCp1251, "преобразован (из CP1251), "},
       {"UTF-8, LF and stripped",
        [](const std::string& r) {
          return replacedAll(cp866ToUtf8(blanksStripped(r)), "\r\n", "\n");
@@ -163,8 +164,6 @@ TEST(NotAReport, SaysWhyAtTheLineThatShowsIt) {
        "не отчет программы VARMIKON (строка 35: управляющий знак)"},
       {"one LF among CR LF", [](std::string r) { return r.replace(lineStart(r, 41) - 2, 2, "\n"); },
        "не отчет программы VARMIKON (строка 41: концы строк CR LF и LF вперемешку)"},
-      {"CP1251, whose frames are ASCII", inCp1251,
-       "не отчет программы VARMIKON (строка 3: в CP1251 рамки таблиц потеряны)"},
       {"another text", [](const std::string&) { return std::string("Иванов\r\n"); },
        "не отчет программы VARMIKON (строка 1: нет заставки отчета)"},
       {"a line past the end", [](const std::string& r) { return r + "\r\n"; },

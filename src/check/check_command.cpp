@@ -23,6 +23,7 @@
 #include "codepage/cp866.h"
 #include "failure/failure_lines.h"
 #include "report/report_reader.h"
+#include "report/restored_lines.h"
 #include "review/report_check.h"
 #include "review/verdict_line.h"
 #include "screens/program_version.h"
@@ -293,9 +294,21 @@ ReplayOutcome replayOutcome(const std::optional<HandedIn>& handedIn, const Progr
     return {cp("отчета рядом нет; ") + results + ending, kSomeInconsistent};
   }
   if (!handedIn->bytes) return {cp("отчет рядом не читается"), kUnreadable};
-  const auto difference = firstDifferingLine(*handedIn->bytes, run.report);
-  if (!difference) return {cp("совпадает"), kAllConsistent};
-  return {cp("не совпадает: строка ") + std::to_string(difference->lineNumber) +
+  if (*handedIn->bytes == run.report) return {cp("совпадает"), kAllConsistent};
+  // A report converted after the run wrote it is compared with its conversion undone.
+  const ReportText text = reportTextOf(*handedIn->bytes);
+  const LinesAsWritten asWritten = linesAsWritten(text, reportLinesOf(run.report));
+  std::string compared = *handedIn->bytes;
+  std::string note;
+  if (asWritten.conversions.any()) {
+    compared.clear();
+    for (const std::string& line : asWritten.lines) compared += line + "\r\n";
+    if (text.lastLineCut) compared.resize(compared.size() - 2);
+    note = conversionNote(asWritten.conversions);
+  }
+  const auto difference = firstDifferingLine(compared, run.report);
+  if (!difference) return {note + cp("совпадает"), kAllConsistent};
+  return {note + cp("не совпадает: строка ") + std::to_string(difference->lineNumber) +
               cp(": в отчете \"") + trimmed(difference->handedIn) + cp("\", при повторе \"") +
               trimmed(difference->replayed) + "\"" + ending,
           kSomeInconsistent};
@@ -303,11 +316,13 @@ ReplayOutcome replayOutcome(const std::optional<HandedIn>& handedIn, const Progr
 
 // The report that a run wrote or a student handed in, read back; nothing when it is none.
 std::optional<ReportCheck> readBack(const std::string& bytes) {
+  // A run that ended before its banner leaves no report to read, nor does a file that is
+  // not one.
   try {
-    return checkReport(bytes, nullptr);
+    ReportCheck check = checkReport(bytes, nullptr);
+    if (check.problem) return std::nullopt;
+    return check;
   } catch (const std::exception&) {
-    // A run that ended before its banner leaves no report to read, nor does a file that is
-    // not one.
     return std::nullopt;
   }
 }

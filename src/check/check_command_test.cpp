@@ -187,6 +187,46 @@ TEST(ClassReplay, ReportFromAnotherAnswerFileIsCaught) {
             "novosibirsk-cottage-attic.txt: Сидорова А.В., АФ, 3 курс, гр. 32 - совпадает");
 }
 
+// Reports handed in after a conversion: the same as the replay's once it is undone, and
+// a converted one that differs still differs.
+TEST(ClassReplay, ConvertedReportIsComparedWithItsConversionUndone) {
+  const TempFolder folder;
+  makeClassFolder(folder);
+  const auto toLf = [](std::string text) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+      text.erase(at, 1);
+    }
+    return text;
+  };
+  folder.write("irkutsk-office-aerated-concrete-wall.OUT",
+               toLf(cp866ToUtf8(exampleReport("irkutsk-office-aerated-concrete-wall.txt"))));
+  folder.write("kiev-school-basement-floor.OUT",
+               "\xEF\xBB\xBF" + cp866ToUtf8(exampleReport("moscow-brick-wall.txt")));
+  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
+  EXPECT_EQ(result.status, 1) << result.errors;
+  ASSERT_EQ(result.lines.size(), 4u);
+  EXPECT_EQ(result.lines[0],
+            "irkutsk-office-aerated-concrete-wall.txt: Ким Д.С., СФ, 2 курс, гр. 23 - "
+            "преобразован (из UTF-8, концы строк LF), совпадает");
+  EXPECT_EQ(result.lines[1],
+            "kiev-school-basement-floor.txt: Кузьменко О.Н., СФ, 3 курс, гр. 34 - "
+            "преобразован (из UTF-8 с BOM), не совпадает: "
+            "строка 30: в отчете \"Петров П.П., АФ, 2 курс, гр. 21\", "
+            "при повторе \"Кузьменко О.Н., СФ, 3 курс, гр. 34\"");
+}
+
+// A report checked on its own says how it was converted before its verdict.
+TEST(CheckCommand, ConvertedReportSaysHowBeforeItsVerdict) {
+  const TempFolder folder;
+  folder.write("petrov.OUT", cp866ToUtf8(exampleReport("moscow-brick-wall.txt")));
+  const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, folder.file("petrov.OUT")});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  ASSERT_EQ(result.lines.size(), 1u);
+  EXPECT_EQ(result.lines[0], folder.file("petrov.OUT") +
+                                 ": Петров П.П., АФ, 2 курс, гр. 21 - преобразован (из UTF-8), "
+                                 "согласован");
+}
+
 TEST(ClassReplay, AnswerFileWithoutReportGetsItsKeyResults) {
   const TempFolder folder;
   folder.write("moscow-brick-wall.txt", exampleAnswers("moscow-brick-wall.txt"));

@@ -81,4 +81,25 @@ RestoredLines restoredLines(const LineFormat& format, std::span<const std::strin
   return restored;
 }
 
+LinesAsWritten linesAsWritten(const ReportText& handedIn, std::span<const std::string> written) {
+  LinesAsWritten result{handedIn.lines, handedIn.conversions};
+  const bool frames = result.conversions.cp1251;
+  const bool blanks = std::none_of(handedIn.lines.begin(), handedIn.lines.end(),
+                                   [](const std::string& line) { return line.ends_with(' '); });
+  for (size_t i = 0; i < result.lines.size() && i < written.size(); ++i) {
+    std::string& line = result.lines[i];
+    const std::string& wrote = written[i];
+    if (blanks && line.size() < wrote.size() &&
+        wrote.find_first_not_of(' ', line.size()) == std::string::npos) {
+      line.resize(wrote.size(), ' ');
+      result.conversions.blanksStripped = true;
+    }
+    for (size_t k = 0; frames && k < line.size() && k < wrote.size(); ++k) {
+      if (isFrame(wrote[k]) && isFrameStandIn(line[k])) line[k] = wrote[k];
+    }
+  }
+  if (handedIn.lastLineCut) result.lines.push_back(handedIn.cutLine);
+  return result;
+}
+
 }  // namespace varmikon

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "notation/line_format.h"
+#include "report/report_text.h"
 
 namespace varmikon {
 
@@ -25,5 +26,14 @@ struct RestoredLines {
 // The first lines of `lines`, one for each line of the format, restored.
 RestoredLines restoredLines(const LineFormat& format, std::span<const std::string> lines,
                             Restoring restoring);
+
+// The lines of a handed-in file with its conversion undone, line by line against the lines
+// a run wrote, for the two to be compared: the blanks put back where the written line has
+// only blanks past the handed-in one, the frames where it has frames.
+struct LinesAsWritten {
+  std::vector<std::string> lines;
+  ReportConversions conversions;
+};
+LinesAsWritten linesAsWritten(const ReportText& handedIn, std::span<const std::string> written);
 
 }  // namespace varmikon

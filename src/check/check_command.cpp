@@ -17,14 +17,14 @@
 #include "check/handed_in_file.h"
 #include "check/program_run.h"
 #include "check/refusal_note.h"
-#include "check/report_check.h"
-#include "check/report_reader.h"
 #include "check/shown_name.h"
 #include "check/stop_signals.h"
 #include "check/table_file.h"
-#include "check/verdict_line.h"
 #include "codepage/cp866.h"
 #include "failure/failure_lines.h"
+#include "report/report_reader.h"
+#include "review/report_check.h"
+#include "review/verdict_line.h"
 #include "screens/program_version.h"
 
 namespace varmikon {
@@ -188,8 +188,8 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data,
   } catch (const NotAReport& failure) {
     checked.failure =
         cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")";
-  } catch (const std::runtime_error& failure) {
-    // The recomputation found no scratch folder or report file of its own.
+  } catch (const std::exception& failure) {
+    // A fault of the check met in this report: it is named unchecked, and the rest go on.
     checked.failure = cp("не проверен: ") + failure.what();
   }
   return checked;

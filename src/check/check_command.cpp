@@ -287,14 +287,14 @@ struct ReplayOutcome {
 ReplayOutcome replayOutcome(const std::optional<HandedIn>& handedIn, const ProgramRun& run,
                             const ReportCheck* replayed) {
   const std::string ending =
-      run.status == 0 ? "" : cp("; прогон окончен с ошибкой: ") + firstErrorLine(run.errors);
+      run.status == 0 ? "" : failure_lines::replayRunFailed(firstErrorLine(run.errors));
   if (!handedIn) {
     std::string results = replayed ? keyResults(replayed->report, replayed->insulationLayer) : "";
-    if (results.empty()) results = cp("результатов нет");
-    return {cp("отчета рядом нет; ") + results + ending, kSomeInconsistent};
+    if (results.empty()) results = failure_lines::replayNoResults();
+    return {failure_lines::replayNoReportBeside(results) + ending, kSomeInconsistent};
   }
-  if (!handedIn->bytes) return {cp("отчет рядом не читается"), kUnreadable};
-  if (*handedIn->bytes == run.report) return {cp("совпадает"), kAllConsistent};
+  if (!handedIn->bytes) return {failure_lines::replayReportUnreadable(), kUnreadable};
+  if (*handedIn->bytes == run.report) return {failure_lines::replaySame(), kAllConsistent};
   // A report converted after the run wrote it is compared with its conversion undone.
   const ReportText text = reportTextOf(*handedIn->bytes);
   const LinesAsWritten asWritten = linesAsWritten(text, reportLinesOf(run.report));
@@ -307,10 +307,11 @@ ReplayOutcome replayOutcome(const std::optional<HandedIn>& handedIn, const Progr
     note = conversionNote(asWritten.conversions);
   }
   const auto difference = firstDifferingLine(compared, run.report);
-  if (!difference) return {note + cp("совпадает"), kAllConsistent};
-  return {note + cp("не совпадает: строка ") + std::to_string(difference->lineNumber) +
-              cp(": в отчете \"") + trimmed(difference->handedIn) + cp("\", при повторе \"") +
-              trimmed(difference->replayed) + "\"" + ending,
+  if (!difference) return {note + failure_lines::replaySame(), kAllConsistent};
+  return {note +
+              failure_lines::replayDiffers(difference->lineNumber, trimmed(difference->handedIn),
+                                           trimmed(difference->replayed)) +
+              ending,
           kSomeInconsistent};
 }
 

@@ -378,4 +378,77 @@ std::string notAReport(ReportProblem problem) {
          cp(causeOf(problem.fault)) + ")";
 }
 
+std::string verdictConsistent() { return cp("согласован"); }
+
+std::string verdictInconsistent(std::span<const std::string> differences, size_t more) {
+  std::string verdict = cp("не согласован: ");
+  for (size_t i = 0; i < differences.size(); ++i) verdict += (i > 0 ? "; " : "") + differences[i];
+  if (more > 0) verdict += cp("; и еще ") + std::to_string(more);
+  return verdict;
+}
+
+std::string verdictDifference(std::string_view quantity, std::string_view printed,
+                              std::string_view recomputed) {
+  const std::string reached = recomputed.empty() ? cp("нет") : std::string(recomputed);
+  return std::string(quantity) + cp(": напечатано ") + std::string(printed) + cp(", по расчету ") +
+         reached;
+}
+
+std::string verdictIncompleteAfter(std::string_view section) {
+  return cp("неполный: обрывается после ") + std::string(section);
+}
+
+std::string verdictIncompleteAtDegreeDayStop() {
+  return cp("неполный: остановка по градусо-суткам вне таблиц");
+}
+
+std::string verdictSoFar(std::string_view incomplete, std::string_view consistency) {
+  return std::string(incomplete) + cp(", до этого места ") + std::string(consistency);
+}
+
+std::string verdictStudentLineBlank() { return cp("(строка студента пуста)"); }
+
+std::string verdictConverted(std::span<const ReportConversionWay> ways) {
+  std::string note = "преобразован (";
+  for (size_t i = 0; i < ways.size(); ++i) {
+    if (i > 0) note += ", ";
+    switch (ways[i]) {
+      case ReportConversionWay::Utf8:
+        note += "из UTF-8";
+        break;
+      case ReportConversionWay::Utf8WithBom:
+        note += "из UTF-8 с BOM";
+        break;
+      case ReportConversionWay::Cp1251:
+        note += "из CP1251";
+        break;
+      case ReportConversionWay::LfLineEnds:
+        note += "концы строк LF";
+        break;
+      case ReportConversionWay::BlanksStripped:
+        note += "пробелы в концах строк срезаны";
+        break;
+    }
+  }
+  return cp(note + "), ");
+}
+
+std::string replaySame() { return cp("совпадает"); }
+
+std::string replayDiffers(int lineNumber, std::string_view handedIn, std::string_view replayed) {
+  return cp("не совпадает: строка ") + std::to_string(lineNumber) + cp(": в отчете \"") +
+         std::string(handedIn) + cp("\", при повторе \"") + std::string(replayed) + "\"";
+}
+
+std::string replayNoReportBeside(std::string_view results) {
+  return cp("отчета рядом нет; ") + std::string(results);
+}
+
+std::string replayNoResults() { return cp("результатов нет"); }
+std::string replayReportUnreadable() { return cp("отчет рядом не читается"); }
+
+std::string replayRunFailed(std::string_view errorLine) {
+  return cp("; прогон окончен с ошибкой: ") + std::string(errorLine);
+}
+
 }  // namespace varmikon::failure_lines

@@ -3,6 +3,7 @@
 // in code page 866, which names what failed and where.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -116,6 +117,30 @@ std::string checkTableNotWritten(std::string_view path, std::string_view systemR
 
 // A handed-in file that is no report of the program: why, and at which line.
 std::string notAReport(ReportProblem problem);
+
+// The check's verdict on a report, and its parts. "согласован", or "не согласован: " and
+// the differences given (code page 866), with the count of the rest when `more` is above 0.
+std::string verdictConsistent();
+std::string verdictInconsistent(std::span<const std::string> differences, size_t more);
+// A printed result against the recomputed one; an empty one is a result not reached.
+std::string verdictDifference(std::string_view quantity, std::string_view printed,
+                              std::string_view recomputed);
+// A report that ends early, after the section named (in the genitive), or at the stop for
+// degree-days; then what the lines before the end gave.
+std::string verdictIncompleteAfter(std::string_view section);
+std::string verdictIncompleteAtDegreeDayStop();
+std::string verdictSoFar(std::string_view incomplete, std::string_view consistency);
+std::string verdictStudentLineBlank();
+// "преобразован (...), " before the verdict of a converted report.
+std::string verdictConverted(std::span<const ReportConversionWay> ways);
+
+// The replay of an answer file against the report handed in beside it.
+std::string replaySame();
+std::string replayDiffers(int lineNumber, std::string_view handedIn, std::string_view replayed);
+std::string replayNoReportBeside(std::string_view results);
+std::string replayNoResults();
+std::string replayReportUnreadable();
+std::string replayRunFailed(std::string_view errorLine);
 
 // The signals that stop the check: the temporary folders are gone by then.
 std::string checkInterrupted();

@@ -22,4 +22,7 @@ struct ReportProblem {
   bool operator==(const ReportProblem&) const = default;
 };
 
+// What was done to a report file after the run wrote it.
+enum class ReportConversionWay { Utf8, Utf8WithBom, Cp1251, LfLineEnds, BlanksStripped };
+
 }  // namespace varmikon

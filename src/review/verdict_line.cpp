@@ -1,6 +1,7 @@
 #include "review/verdict_line.h"
 
 #include "codepage/cp866.h"
+#include "failure/failure_lines.h"
 #include "norms/economic_table.h"
 #include "review/printed_number.h"
 
@@ -13,9 +14,8 @@ std::string describe(const Difference& difference) {
     return difference.quantity + name + ": " + difference.recomputed;
   }
   // A result the calculation does not reach, the stop for degree-days say, is none.
-  const std::string recomputed = difference.recomputed.empty() ? cp("нет") : difference.recomputed;
-  return difference.quantity + cp(": напечатано ") + difference.printed + cp(", по расчету ") +
-         recomputed;
+  return failure_lines::verdictDifference(difference.quantity, difference.printed,
+                                          difference.recomputed);
 }
 
 // Where a report that ends early stops: after which section.
@@ -69,45 +69,40 @@ void appendResult(std::string& text, const char* label, const std::string& field
 
 std::string studentOf(const RecordedReport& report) {
   const std::string student = trimmed(report.studentLine);
-  return student.empty() ? cp("(строка студента пуста)") : student;
+  return student.empty() ? failure_lines::verdictStudentLineBlank() : student;
 }
 
 std::string consistencyVerdict(const std::vector<Difference>& differences, bool all) {
-  if (differences.empty()) return cp("согласован");
-  std::string verdict = cp("не согласован: ");
-  for (size_t i = 0; i < differences.size(); ++i) {
-    if (i > 0) verdict += "; ";
-    verdict += describe(differences[i]);
+  if (differences.empty()) return failure_lines::verdictConsistent();
+  std::vector<std::string> described;
+  for (const Difference& difference : differences) {
+    described.push_back(describe(difference));
     if (!all) break;
   }
-  if (!all && differences.size() > 1) {
-    verdict += cp("; и еще ") + std::to_string(differences.size() - 1);
-  }
-  return verdict;
+  return failure_lines::verdictInconsistent(described, differences.size() - described.size());
 }
 
 std::string incompleteNote(const RecordedReport& report) {
-  if (degreeDayStop(report)) return cp("неполный: остановка по градусо-суткам вне таблиц");
-  return cp("неполный: обрывается после ") + sectionName(report.lastSection);
+  if (degreeDayStop(report)) return failure_lines::verdictIncompleteAtDegreeDayStop();
+  return failure_lines::verdictIncompleteAfter(sectionName(report.lastSection));
 }
 
 std::string reportVerdict(const RecordedReport& report, const std::vector<Difference>& differences,
                           bool all) {
   const std::string consistency = consistencyVerdict(differences, all);
   if (report.complete()) return consistency;
-  return incompleteNote(report) + cp(", до этого места ") + consistency;
+  return failure_lines::verdictSoFar(incompleteNote(report), consistency);
 }
 
 std::string conversionNote(const ReportConversions& conversions) {
   if (!conversions.any()) return {};
-  std::vector<std::string> ways;
-  if (conversions.utf8) ways.push_back(conversions.byteOrderMark ? "из UTF-8 с BOM" : "из UTF-8");
-  if (conversions.cp1251) ways.push_back("из CP1251");
-  if (conversions.lfLineEnds) ways.push_back("концы строк LF");
-  if (conversions.blanksStripped) ways.push_back("пробелы в концах строк срезаны");
-  std::string note = "преобразован (";
-  for (size_t i = 0; i < ways.size(); ++i) note += (i > 0 ? ", " : "") + ways[i];
-  return cp(note + "), ");
+  using Way = ReportConversionWay;
+  std::vector<Way> ways;
+  if (conversions.utf8) ways.push_back(conversions.byteOrderMark ? Way::Utf8WithBom : Way::Utf8);
+  if (conversions.cp1251) ways.push_back(Way::Cp1251);
+  if (conversions.lfLineEnds) ways.push_back(Way::LfLineEnds);
+  if (conversions.blanksStripped) ways.push_back(Way::BlanksStripped);
+  return failure_lines::verdictConverted(ways);
 }
 
 std::string printedAD(const RecordedReport& report, int insulationLayer) {

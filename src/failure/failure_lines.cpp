@@ -402,6 +402,8 @@ std::string verdictIncompleteAtDegreeDayStop() {
   return cp("неполный: остановка по градусо-суткам вне таблиц");
 }
 
+std::string verdictIncompleteInBanner() { return cp("неполный: обрывается в заставке"); }
+
 std::string verdictSoFar(std::string_view incomplete, std::string_view consistency) {
   return std::string(incomplete) + cp(", до этого места ") + std::string(consistency);
 }

@@ -129,6 +129,7 @@ std::string verdictDifference(std::string_view quantity, std::string_view printe
 // degree-days; then what the lines before the end gave.
 std::string verdictIncompleteAfter(std::string_view section);
 std::string verdictIncompleteAtDegreeDayStop();
+std::string verdictIncompleteInBanner();
 std::string verdictSoFar(std::string_view incomplete, std::string_view consistency);
 std::string verdictStudentLineBlank();
 // "преобразован (...), " before the verdict of a converted report.

@@ -12,6 +12,7 @@ namespace varmikon {
 // The sections of a report in the order the run writes them; a report that ends early
 // holds the sections before the one it stops in.
 enum class ReportSection {
+  None,  // cut inside the banner: not even the banner is whole
   Banner,
   StudentLine,
   AssignmentTitle,
@@ -69,7 +70,7 @@ struct PrintedResults {
 
 struct RecordedReport {
   // How far the report goes: the last section it holds whole.
-  ReportSection lastSection = ReportSection::Banner;
+  ReportSection lastSection = ReportSection::None;
 
   std::string studentLine;      // 80 characters
   std::string assignmentTitle;  // 80 characters

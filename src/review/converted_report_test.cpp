@@ -124,6 +124,7 @@ struct Cut {
 TEST(CutReport, IsIncompleteAtItsLastWholeLineAndJudgedOnlyOnWhatItHolds) {
   const std::string report = exampleReport(kMoscow);
   const std::vector<Cut> cuts = {
+      {"inside the banner's box", "            │", 5, ReportSection::None},
       {"inside the student line", "          Петров", 6, ReportSection::Banner},
       {"inside the first surface row", "           │    .02", 6, ReportSection::MaterialsTable},
       {"inside the layer table", "           │  3  ", 9, ReportSection::SurfaceTable},
@@ -139,6 +140,10 @@ TEST(CutReport, IsIncompleteAtItsLastWholeLineAndJudgedOnlyOnWhatItHolds) {
     EXPECT_EQ(check.report.lastSection, cut.lastWhole);
     EXPECT_TRUE(check.differences.empty()) << cp866ToUtf8(check.differences[0].quantity);
   }
+  EXPECT_EQ(cp866ToUtf8(incompleteNote(checkReport(report.substr(0, 300), nullptr).report)),
+            "неполный: обрывается в заставке");
+  EXPECT_EQ(cp866ToUtf8(incompleteNote(checkReport(report.substr(0, 3000), nullptr).report)),
+            "неполный: обрывается после названия задания");
   // Between the last line's CR and its LF.
   const ReportCheck beforeLf = checkReport(report.substr(0, report.size() - 1), &shippedData());
   EXPECT_FALSE(beforeLf.problem);

@@ -21,6 +21,8 @@ std::string describe(const Difference& difference) {
 // Where a report that ends early stops: after which section.
 std::string sectionName(ReportSection section) {
   switch (section) {
+    case ReportSection::None:
+      return {};
     case ReportSection::Banner:
       return cp("заставки");
     case ReportSection::StudentLine:
@@ -84,6 +86,7 @@ std::string consistencyVerdict(const std::vector<Difference>& differences, bool 
 
 std::string incompleteNote(const RecordedReport& report) {
   if (degreeDayStop(report)) return failure_lines::verdictIncompleteAtDegreeDayStop();
+  if (report.lastSection == ReportSection::None) return failure_lines::verdictIncompleteInBanner();
   return failure_lines::verdictIncompleteAfter(sectionName(report.lastSection));
 }
 

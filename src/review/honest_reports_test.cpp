@@ -83,7 +83,8 @@ std::vector<std::string> answerFile(Generator& random) {
   lines.push_back("");
   const int ending = random.between(1, 10);
   if (ending == 1) lines.pop_back();  // the closing Enter left out
-  if (ending == 2) lines.resize(static_cast<size_t>(random.between(10, static_cast<int>(lines.size()))));
+  if (ending == 2)
+    lines.resize(static_cast<size_t>(random.between(10, static_cast<int>(lines.size()))));
   return lines;
 }
 
@@ -118,7 +119,9 @@ TEST(HonestReports, NoReportARunWritesIsInconsistent) {
       if (with && check.report.complete()) ++complete;
       const std::string verdict = cp866ToUtf8(consistencyVerdict(check.differences, true));
       EXPECT_EQ(verdict.rfind("не согласован", 0), std::string::npos)
-          << "answers:\n" << answers << "\n" << (with ? "with" : "without") << " data:\n"
+          << "answers:\n"
+          << answers << "\n"
+          << (with ? "with" : "without") << " data:\n"
           << faults(check);
     }
   }

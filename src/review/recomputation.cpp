@@ -91,8 +91,8 @@ std::optional<float> layerConductivity(const RecordedReport& report, int layer,
 
 ResistanceSpan resistanceSpan(const RecordedReport& report, int insulationLayer,
                               const ReferenceData* data) {
-  const double surfaces = double(static_cast<float>(1.0 / double(kInnerCoefficient) +
-                                                    double(kOuterResistance)));
+  const double surfaces =
+      double(static_cast<float>(1.0 / double(kInnerCoefficient) + double(kOuterResistance)));
   ResistanceSpan span{surfaces, surfaces, surfaces};
   const size_t shown = std::min(report.layers.size(), report.materials.size());
   for (size_t i = 0; i < shown; ++i) {

@@ -114,22 +114,25 @@ const PlantedEdit kPlantedEdits[] = {
     // 12 °C has 1403 Pa in the saturation table; no surface temperature gives 1404.
     {"E off the saturation table",
      [](const std::string& report) {
-       return withReportLine(report, "           │    .02",
-                             "           │    .02   │     12    │         1404.         │    81.  │");
+       return withReportLine(
+           report, "           │    .02",
+           "           │    .02   │     12    │         1404.         │    81.  │");
      },
      {"E (AD = .02)", "1404.", "1403."}},
     // 100 * 1135 / 1403 = 80.9: 81 %, whatever the surface temperature within the degree.
     {"FVP against its own E",
      [](const std::string& report) {
-       return withReportLine(report, "           │    .02",
-                             "           │    .02   │     12    │         1403.         │    80.  │");
+       return withReportLine(
+           report, "           │    .02",
+           "           │    .02   │     12    │         1403.         │    80.  │");
      },
      {"FVP (AD = .02)", "80.", "81."}},
     // 12 °C would need E 1403 in the same row.
     {"TPOV with its E unchanged",
      [](const std::string& report) {
-       return withReportLine(report, "           │    .04",
-                             "           │    .04   │     12    │         1497.         │    76.  │");
+       return withReportLine(
+           report, "           │    .04",
+           "           │    .04   │     12    │         1497.         │    76.  │");
      },
      {"TPOV (AD = .04)", "12", "13"}},
     // The search stops at the thickness of its last row, .06, which the layer table prints.
@@ -139,8 +142,9 @@ const PlantedEdit kPlantedEdits[] = {
     // The search steps by .02 m.
     {"AD off the search's step",
      [](const std::string& report) {
-       return withReportLine(report, "           │  2  прошивные",
-                             "           │  2  прошивные                              │     .05   │");
+       return withReportLine(
+           report, "           │  2  прошивные",
+           "           │  2  прошивные                              │     .05   │");
      },
      {"AD (слой 2)", ".05", ".06"}},
     // Brick of .35 m instead of .25 m would give R0 .123 higher, and AD .04 with RK 1.555
@@ -156,8 +160,9 @@ const PlantedEdit kPlantedEdits[] = {
     // need .1 more, and with it the surface rows would be warmer.
     {"RK beyond what the thicknesses allow",
      [](const std::string& report) {
-       return withReportLine(report, "           R     ОГРАЖДАЮЩЕЙ",
-                             "           R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =  1.655(м.кв С)/Вт");
+       return withReportLine(
+           report, "           R     ОГРАЖДАЮЩЕЙ",
+           "           R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =  1.655(м.кв С)/Вт");
      },
      {"RK", "1.655", "1.555"}},
     // Zone 2 and regime 2 give B.
@@ -317,8 +322,9 @@ TEST(OverflowConductivity, AluminiumLayerIsConsistentWithAndWithoutData) {
       withReportLine(run.report, "           │    .02",
                      "           │    .02   │     12    │         1404.         │    81.  │"),
       nullptr);
-  EXPECT_TRUE(std::any_of(edited.differences.begin(), edited.differences.end(),
-                          [](const Difference& d) { return cp866ToUtf8(d.quantity) == "E (AD = .02)"; }))
+  EXPECT_TRUE(
+      std::any_of(edited.differences.begin(), edited.differences.end(),
+                  [](const Difference& d) { return cp866ToUtf8(d.quantity) == "E (AD = .02)"; }))
       << listed(shown(edited));
 }
 

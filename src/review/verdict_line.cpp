@@ -78,8 +78,9 @@ std::string consistencyVerdict(const std::vector<Difference>& allDifferences, bo
     if (!difference.unverifiable) differences.push_back(difference);
   }
   if (differences.empty() && !allDifferences.empty()) {
-    return cp("не проверен: результаты зависят от k утеплителя, напечатанного звездочками, "
-              "а в данных (--data) его нет");
+    return cp(
+        "не проверен: результаты зависят от k утеплителя, напечатанного звездочками, "
+        "а в данных (--data) его нет");
   }
   if (differences.empty()) return cp("согласован");
   std::string verdict = cp("не согласован: ");

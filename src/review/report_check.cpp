@@ -26,7 +26,7 @@ constexpr double kRKHalfStep = 0.0005;
 // Points tried along each resistance interval: the grid of the whole interval, and the
 // points within each piece where the printed RK holds with one thickness of the search.
 constexpr int kGridPoints = 256;
-constexpr int kGridPointsWithoutRK = 2048;
+constexpr int kGridPointsWithoutRK = 512;
 constexpr int kPiecePoints = 16;
 // The λ tried for an insulation layer printed as the overflow fill that no data tell.
 constexpr float kOverflowConductivities[] = {100.0f, 150.0f, 221.0f, 300.0f, 400.0f, 1000.0f};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "check/shown_name.h"
 #include "check/stop_signals.h"
 #include "check/table_file.h"
+#include "check/variant_draw.h"
+#include "check/variant_sheet.h"
 #include "check/verdict_line.h"
 #include "codepage/cp866.h"
 #include "failure/failure_lines.h"
@@ -31,8 +34,9 @@ namespace varmikon {
 namespace {
 
 constexpr const char* kHelp = R"(Применение:
-  varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] ОТЧЕТ...
+  varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] [--variants-file ФАЙЛ] ОТЧЕТ...
   varmikon-check --answers ПАПКА [--data ПАПКА] [--csv ФАЙЛ]
+  varmikon-check --variants N [--seed ЧИСЛО] [--data ПАПКА] [--csv ФАЙЛ]
 
 Проверяет сданные отчеты OUT программы VARMIKON: пересчитывает результаты по
 исходным данным самого отчета и сверяет строки города, помещения и материалов
@@ -44,6 +48,10 @@ constexpr const char* kHelp = R"(Применение:
                  рабочая папка, иначе установленные вместе с программой)
   --csv ФАЙЛ     таблица для журнала: строка на отчет, UTF-8
   -v             все расхождения, а не только первое
+  --variants N   N индивидуальных вариантов: лист для студентов и, с --csv,
+                 их таблица; --seed ЧИСЛО дает те же варианты снова
+  --variants-file ФАЙЛ  сверяет каждый отчет с его вариантом из таблицы
+                 вариантов (номер - из названия задания "ВАРИАНТ n ...")
   --help         эта справка
   --version      версия
 
@@ -79,6 +87,8 @@ class Printer {
     return codec_.messageToTerminal(codec_.fromTerminal(given));
   }
   bool showsSafely(const std::string& name) const { return showsAsItIs(codec_, name); }
+  // Lines of the program's own making, whole.
+  void sheet(const std::string& cp866) { out_ << codec_.messageToTerminal(cp866); }
   void text(const std::string& terminalText) { out_ << terminalText; }
 
  private:
@@ -124,9 +134,10 @@ int stoppedBy(int signal, Printer& printer) {
 
 // The table file of --csv, when one is asked for and may be written; false when it is
 // refused, with its line.
-bool openTable(const CheckOptions& options, Printer& printer, std::optional<TableFile>& table) {
+bool openTable(const CheckOptions& options, Printer& printer, std::optional<TableFile>& table,
+               TableFile::Replaceable replaceable = holdsTableOrNothing) {
   if (!options.csvFile) return true;
-  table.emplace(*options.csvFile);
+  table.emplace(*options.csvFile, replaceable);
   if (!table->refusal()) return true;
   printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
                                                      *table->refusal(), table->systemReason()));
@@ -137,17 +148,18 @@ bool openTable(const CheckOptions& options, Printer& printer, std::optional<Tabl
 bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>& table,
                     const std::vector<FileIdentity>& files, Printer& printer) {
   if (!table || !table->isAmong(files)) return false;
-  printer.errorLine(failure_lines::checkTableRefused(
-      printer.name(*options.csvFile), failure_lines::TableRefusal::OneOfTheFiles));
+  printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
+                                                     failure_lines::TableRefusal::OneOfTheFiles));
   return true;
 }
 
 int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
-               const std::vector<std::vector<std::string>>& rows, Printer& printer, int status) {
+               const std::vector<std::vector<std::string>>& rows, Printer& printer, int status,
+               const std::vector<std::string>& header = csvHeader()) {
   // A stop that came after the last file still stops the check before it writes.
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (!table) return status;
-  std::string text = csvLine(csvHeader());
+  std::string text = csvLine(header);
   for (const auto& row : rows) text += csvLine(row);
   if (const auto failure = table->write(text)) {
     printer.errorLine(
@@ -155,6 +167,41 @@ int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
     return kUnreadable;
   }
   return status;
+}
+
+// The data files that variants are drawn from or held to: they must be there.
+std::optional<ReferenceData> requiredData(const CheckOptions& options, const CheckSetting& setting,
+                                          Printer& printer) {
+  const auto source = dataSourceFor(options, setting, printer);
+  if (!source) {
+    printer.error(cp("для вариантов нужны файлы данных BASE1-BASE3 (укажите --data ПАПКА)"));
+    return std::nullopt;
+  }
+  auto loaded = loadData(*source);
+  if (loaded.index() == 1) {
+    printer.errorLine(std::get<1>(loaded));
+    return std::nullopt;
+  }
+  return std::get<0>(std::move(loaded));
+}
+
+int drawVariantSheet(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
+  std::optional<TableFile> table;
+  if (!openTable(options, printer, table, holdsVariantTableOrNothing)) return kUnreadable;
+  const std::optional<ReferenceData> data = requiredData(options, setting, printer);
+  if (!data) return kUnreadable;
+  const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
+  std::vector<Variant> variants;
+  try {
+    variants = drawVariants(*data, *options.variantCount, seed);
+  } catch (const std::runtime_error& failure) {
+    printer.error(failure.what());
+    return kUnreadable;
+  }
+  printer.sheet(variantSheet(variants, *data, seed));
+  std::vector<std::vector<std::string>> rows;
+  for (const Variant& variant : variants) rows.push_back(variantCsvRow(variant, *data));
+  return writeTable(options, table, rows, printer, kAllConsistent, variantCsvHeader());
 }
 
 // One report of the command line: checked, or why it could not be.
@@ -383,8 +430,9 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (!table) continue;
     // The table holds what was handed in, with the replay's verdict; the replay's own
     // results only where nothing was.
-    const std::optional<ReportCheck> shown =
-        !handedIn ? replayed : handedIn->bytes ? readBack(*handedIn->bytes) : std::nullopt;
+    const std::optional<ReportCheck> shown = !handedIn         ? replayed
+                                             : handedIn->bytes ? readBack(*handedIn->bytes)
+                                                               : std::nullopt;
     rows.push_back(csvRow(name, shown ? shown->report : RecordedReport{},
                           shown ? shown->insulationLayer : 0, outcome.verdict));
   }
@@ -416,6 +464,7 @@ int runCheckCommand(std::span<const std::string> arguments, const CheckSetting& 
     return kAllConsistent;
   }
   const StopSignals stopSignals;
+  if (options.variantCount) return drawVariantSheet(options, setting, printer);
   return options.answersFolder ? replayClass(options, setting, printer)
                                : checkReports(options, setting, printer);
 }

@@ -33,7 +33,7 @@ bool holdsTableOrNothing(const std::string& bytes) {
   return bytes.empty() || bytes.compare(0, header.size(), header) == 0;
 }
 
-TableFile::TableFile(std::string path) : path_(std::move(path)) {
+TableFile::TableFile(std::string path, Replaceable replaceable) : path_(std::move(path)) {
   file_ =
       Descriptor(::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file_.isOpen()) {
@@ -59,7 +59,7 @@ TableFile::TableFile(std::string path) : path_(std::move(path)) {
   }
   identity_ = {status.st_dev, status.st_ino};
   const auto bytes = readWhole(file_.get());
-  if (!bytes || !holdsTableOrNothing(*bytes)) refusal_ = TableRefusal::NotATable;
+  if (!bytes || !replaceable(*bytes)) refusal_ = TableRefusal::NotATable;
 }
 
 bool TableFile::isAmong(const std::vector<FileIdentity>& files) const {

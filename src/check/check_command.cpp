@@ -24,6 +24,8 @@
 #include "check/stop_signals.h"
 #include "check/table_file.h"
 #include "check/variant_draw.h"
+#include "check/variant_file.h"
+#include "check/variant_hold.h"
 #include "check/variant_sheet.h"
 #include "check/verdict_line.h"
 #include "codepage/cp866.h"
@@ -265,11 +267,41 @@ void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& 
   }
 }
 
+// The variants of --variants-file, read as a file handed in is; the error line when it
+// cannot be read or holds no table of variants.
+std::optional<std::vector<Variant>> readVariants(const CheckOptions& options, Printer& printer) {
+  const std::string shown = printer.name(*options.variantsFile);
+  OpenedFile opened = openNamedReport(namedReport(*options.variantsFile));
+  std::optional<std::string> bytes;
+  if (opened.refusal == Refusal::None) bytes = readWhole(opened.descriptor.get());
+  if (!bytes) {
+    const Refusal why = opened.refusal == Refusal::None ? Refusal::Unreadable : opened.refusal;
+    printer.error(cp("таблица вариантов ") + shown + ": " + refusalNote(why));
+    return std::nullopt;
+  }
+  auto read = readVariantTable(*bytes);
+  if (read.index() == 1) {
+    printer.error(cp("таблица вариантов ") + shown + ", " + std::get<1>(read));
+    return std::nullopt;
+  }
+  return std::get<0>(std::move(read));
+}
+
+// The line's verdict of a report held to its variant, before the check's own.
+std::string withVariant(const VariantHold& hold, const std::string& verdict, bool all) {
+  return variantVerdict(hold, all) + (hold.matches() ? ", " : "; ") + verdict;
+}
+
 int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
   std::optional<TableFile> table;
   if (!openTable(options, printer, table)) return kUnreadable;
   std::optional<ReferenceData> data;
-  if (const auto source = dataSourceFor(options, setting, printer)) {
+  std::optional<std::vector<Variant>> variants;
+  if (options.variantsFile) {
+    variants = readVariants(options, printer);
+    if (variants) data = requiredData(options, setting, printer);
+    if (!variants || !data) return kUnreadable;
+  } else if (const auto source = dataSourceFor(options, setting, printer)) {
     auto loaded = loadData(*source);
     if (loaded.index() == 1) {
       printer.errorLine(std::get<1>(loaded));
@@ -295,17 +327,33 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
     if (!entry.check) {
       printer.line(printer.name(entry.file) + ": " + entry.failure);
       rows.push_back(csvRow(printer.tableName(entry.file), RecordedReport{}, 0, entry.failure));
+      if (variants) rows.back() = withVariantColumn(rows.back(), "");
       status = kUnreadable;
       continue;
     }
     const ReportCheck& check = *entry.check;
-    const std::string verdict = reportVerdict(check.report, check.differences, options.verbose);
+    std::string verdict = reportVerdict(check.report, check.differences, options.verbose);
+    std::string fullVerdict = reportVerdict(check.report, check.differences, true);
+    std::optional<VariantHold> hold;
+    if (variants) {
+      hold = holdToVariant(check.report, check.insulationLayer, *variants, *data);
+      verdict = withVariant(*hold, verdict, options.verbose);
+      fullVerdict = withVariant(*hold, fullVerdict, true);
+    }
     printer.line(printer.name(entry.file) + ": " + studentOf(check.report) + " - " + verdict);
-    if (!check.differences.empty() || !check.report.complete()) {
+    if (!check.differences.empty() || !check.report.complete() || (hold && !hold->matches())) {
       status = std::max(status, kSomeInconsistent);
     }
-    rows.push_back(csvRow(printer.tableName(entry.file), check.report, check.insulationLayer,
-                          reportVerdict(check.report, check.differences, true)));
+    rows.push_back(
+        csvRow(printer.tableName(entry.file), check.report, check.insulationLayer, fullVerdict));
+    if (hold) {
+      rows.back() = withVariantColumn(rows.back(),
+                                      hold->number ? std::to_string(*hold->number) : std::string());
+    }
+  }
+  if (variants) {
+    return writeTable(options, table, rows, printer, status,
+                      withVariantColumn(csvHeader(), "вариант"));
   }
   return writeTable(options, table, rows, printer, status);
 }

@@ -29,8 +29,12 @@ std::optional<std::string> writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 bool holdsTableOrNothing(const std::string& bytes) {
-  const std::string header = csvLine(csvHeader());
-  return bytes.empty() || bytes.compare(0, header.size(), header) == 0;
+  // The table of reports held to their variants has a column more.
+  for (const auto& header :
+       {csvLine(csvHeader()), csvLine(withVariantColumn(csvHeader(), "вариант"))}) {
+    if (bytes.compare(0, header.size(), header) == 0) return true;
+  }
+  return bytes.empty();
 }
 
 TableFile::TableFile(std::string path, Replaceable replaceable) : path_(std::move(path)) {

@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string>
 
-#include "calc/economic_table.h"
-#include "calc/results_section.h"
-#include "failure/failure_lines.h"
-#include "failure/run_end.h"
-#include "refdata/room.h"
+#include "norms/economic_table.h"
+#include "norms/room_classes.h"
 
 namespace varmikon {
-namespace {
-
-// The stop for degree-days the tables do not cover; the driver shows the text after the
-// console's last line end.
-[[noreturn]] void stopOutsideTables(std::int32_t GSOT) {
-  throw RunEnd(1, failure_lines::degreeDaysOutsideTables(GSOT, 2000, 12999), " ERROR !!!\r\n");
-}
-
-}  // namespace
 
 std::int32_t degreeDays(const DesignCase& designCase) {
   const double product = (double(designCase.room.indoorTemp) -
@@ -34,33 +21,22 @@ std::int32_t degreeDays(const DesignCase& designCase) {
                  double(std::numeric_limits<std::int32_t>::max())));
 }
 
-int economicColumn(std::int32_t GSOT) {
-  const std::int32_t KGS = GSOT / 1000;
-  // The first column is 2000: 1000 to 1999 has none and stops like the rest.
-  if (KGS < 2 || KGS > 12) return 0;
-  return KGS - 1;
-}
-
 float recommendedThickness(const SanitaryResult& sanitary, float REK) {
   // A construction already above Rэк keeps AD.
   const double missing = std::max(0.0, double(REK) - double(sanitary.RK));
-  return static_cast<float>(double(sanitary.AD) + missing * double(sanitary.LAMUT));
+  return static_cast<float>(double(sanitary.AD) +
+                            missing * double(sanitary.insulationConductivity));
 }
 
-EconomicResult computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
-                               ReportFile& report) {
-  EconomicResult result;
-  writeEconomicHeading(report, designCase.region);
-  result.GSOT = degreeDays(designCase);
-  writeDegreeDays(report, result.GSOT);
-  const int column = economicColumn(result.GSOT);
-  if (column == 0) stopOutsideTables(result.GSOT);
-  result.REK =
+bool computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
+                     EconomicResult& economic) {
+  economic.GSOT = degreeDays(designCase);
+  const int column = economicColumn(economic.GSOT);
+  if (column == 0) return false;
+  economic.REK =
       economicResistance(designCase.constructionType, roomGroupOf(designCase.roomNumber), column);
-  writeEconomicResistance(report, result.REK);
-  result.ADU = recommendedThickness(sanitary, result.REK);
-  writeRecommendedThickness(report, result.ADU);
-  return result;
+  economic.ADU = recommendedThickness(sanitary, economic.REK);
+  return true;
 }
 
 }  // namespace varmikon

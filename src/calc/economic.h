@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "files/report_file.h"
 #include "model/design_case.h"
 #include "model/economic_result.h"
 #include "model/sanitary_result.h"
@@ -13,15 +12,12 @@ namespace varmikon {
 // (tв − TOT) × ZOT formed in double from the stored values, then cut toward zero.
 std::int32_t degreeDays(const DesignCase& designCase);
 
-// Column 1-11 of the economic tables for these degree-days, or 0 if they are outside them.
-int economicColumn(std::int32_t GSOT);
-
-// AD raised by the resistance still missing up to Rэк, in insulation of conductivity LAMUT.
+// AD raised by the resistance still missing up to Rэк, in insulation of its conductivity.
 float recommendedThickness(const SanitaryResult& sanitary, float REK);
 
-// Writes the economic section of the report as it computes. Degree-days outside the
-// tables (2000 to 12999) end the run after the GSOT line with " ERROR !!!".
-EconomicResult computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
-                               ReportFile& report);
+// The economic result: GSOT always; Rэк and ADU only for degree-days inside the tables
+// (2000 to 12999), which the return value tells.
+bool computeEconomic(const DesignCase& designCase, const SanitaryResult& sanitary,
+                     EconomicResult& economic);
 
 }  // namespace varmikon

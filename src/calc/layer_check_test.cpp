@@ -5,22 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation_stop.h"
 #include "calc/testing/calc_case.h"
 #include "codepage/cp866.h"
-#include "failure/run_end.h"
 
 namespace varmikon {
 namespace {
 
-// The message of the run's end, or empty if the check passes.
+// The error line of the problem the check finds, or empty if it passes.
 std::string checkMessage(const DesignCase& designCase, const MaterialTable& materials) {
-  try {
-    checkLayerMaterials(designCase, materials);
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.status(), 1);
-    return cp866ToUtf8(end.message());
-  }
-  return {};
+  const LayerProblem problem = checkLayerMaterials(designCase, materials);
+  CalculationResult result;
+  result.stop = problem.stop;
+  result.stopLayer = problem.layer;
+  return cp866ToUtf8(stopMessage(result, designCase, materials));
 }
 
 TEST(LayerCheck, MaterialsWithAConductivityPass) {

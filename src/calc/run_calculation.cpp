@@ -2,30 +2,27 @@
 
 #include "calc/economic.h"
 #include "calc/layer_check.h"
-#include "calc/layer_result_table.h"
-#include "calc/results_section.h"
 #include "calc/sanitary.h"
 #include "calc/surface_table.h"
 
 namespace varmikon {
 
-CalculationResult runCalculation(const DesignCase& designCase, const MaterialTable& materials,
-                                 ReportFile& report) {
-  // Layers the tables cannot reach or that give no resistance end the run before the
-  // results begin.
-  checkLayerMaterials(designCase, materials);
-  writeResultsBanner(report);
-  writeSanitaryHeading(report);
-  writeSurfaceHeading(report);
-  const Room& room = designCase.room;
+CalculationResult runCalculation(const DesignCase& designCase, const MaterialTable& materials) {
   CalculationResult result;
-  result.sanitary = findInsulationThickness(
-      designCase, materials,
-      [&report, &room](float AD, float TPOV) { writeSurfaceRow(report, AD, TPOV, room); });
-  writeSurfaceBottom(report);
-  writeLayerResultTable(report, designCase, materials, result.sanitary.AD);
-  writeSanitaryResults(report, result.sanitary);
-  result.economic = computeEconomic(designCase, result.sanitary, report);
+  const LayerProblem problem = checkLayerMaterials(designCase, materials);
+  if (problem.stop != CalculationStop::Finished) {
+    result.stop = problem.stop;
+    result.stopLayer = problem.layer;
+    return result;
+  }
+  const Room& room = designCase.room;
+  result.sanitary =
+      findInsulationThickness(designCase, materials, [&result, &room](float AD, float surfaceTemp) {
+        result.surfaceRows.push_back(surfaceRowFor(AD, surfaceTemp, room));
+      });
+  if (!computeEconomic(designCase, result.sanitary, result.economic)) {
+    result.stop = CalculationStop::DegreeDaysOutsideTables;
+  }
   return result;
 }
 

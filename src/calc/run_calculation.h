@@ -1,23 +1,16 @@
 #pragma once
-// The results stage: the calculation and the results section of the report.
+// The calculation of a design case: the search for the insulation thickness by the
+// sanitary-hygienic requirement, then the economic part. It computes only; the run driver
+// and the teacher's check write or compare what it returns.
 
-#include "files/report_file.h"
+#include "model/calculation_result.h"
 #include "model/design_case.h"
-#include "model/economic_result.h"
-#include "model/sanitary_result.h"
 #include "refdata/material.h"
 
 namespace varmikon {
 
-// Both results of the run; the sanitary AD is the insulation thickness found.
-struct CalculationResult {
-  SanitaryResult sanitary;
-  EconomicResult economic;
-};
-
-// Computes and writes the results section, ending with the recommended thickness. Degree-days
-// outside the economic tables end the run after the GSOT line.
-CalculationResult runCalculation(const DesignCase& designCase, const MaterialTable& materials,
-                                 ReportFile& report);
+// Everything found for the case, up to where it stopped: nothing for layers it cannot
+// compute; GSOT but no Rэк or ADU for degree-days outside the economic tables.
+CalculationResult runCalculation(const DesignCase& designCase, const MaterialTable& materials);
 
 }  // namespace varmikon

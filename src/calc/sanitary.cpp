@@ -8,8 +8,8 @@ float layerConductivity(const DesignCase& designCase, const MaterialTable& mater
 }
 
 // Inner-surface temperature for the resistance RK.
-float surfaceTemperature(float tv, float TN, float RK) {
-  return static_cast<float>(double(tv) - (double(tv) - double(TN)) /
+float surfaceTemperature(float tv, float outdoorTemp, float RK) {
+  return static_cast<float>(double(tv) - (double(tv) - double(outdoorTemp)) /
                                              (double(RK) * double(kInnerCoefficient)));
 }
 
@@ -29,20 +29,22 @@ SanitaryResult findInsulationThickness(const DesignCase& designCase,
                                        const MaterialTable& materials,
                                        const SurfaceRowHook& rowHook) {
   SanitaryResult result;
-  result.LAMUT = layerConductivity(designCase, materials, designCase.insulationLayer);
+  result.insulationConductivity =
+      layerConductivity(designCase, materials, designCase.insulationLayer);
   const float R0 = resistanceBeforeInsulation(designCase, materials);
   const float tv = designCase.room.indoorTemp;
-  result.TN = designCase.region.designOutdoorTemp;
+  const float outdoorTemp = designCase.region.designOutdoorTemp;
   for (int step = 1; step <= kMostSteps; ++step) {
     // Repeated 32-bit addition, so the hundredth thickness is 1.9999987, not 2.
     result.AD = static_cast<float>(double(kThicknessStep) + double(result.AD));
-    result.RK = static_cast<float>(double(result.AD) / double(result.LAMUT) + double(R0));
-    const float TPOV = surfaceTemperature(tv, result.TN, result.RK);
-    if (TPOV < 0.0f) continue;  // no row and no stop test below freezing
-    rowHook(result.AD, TPOV);
-    if (double(tv) - double(TPOV) <= double(designCase.dt)) break;
+    result.RK =
+        static_cast<float>(double(result.AD) / double(result.insulationConductivity) + double(R0));
+    const float surfaceTemp = surfaceTemperature(tv, outdoorTemp, result.RK);
+    if (surfaceTemp < 0.0f) continue;  // no row and no stop test below freezing
+    rowHook(result.AD, surfaceTemp);
+    if (double(tv) - double(surfaceTemp) <= double(designCase.dt)) break;
   }
-  result.RTR = static_cast<float>((double(tv) - double(result.TN)) /
+  result.RTR = static_cast<float>((double(tv) - double(outdoorTemp)) /
                                   (double(kInnerCoefficient) * double(designCase.dt)));
   return result;
 }

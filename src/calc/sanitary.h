@@ -10,8 +10,8 @@
 namespace varmikon {
 
 // Called for every thickness tried whose inner surface is not below 0 °C, before the
-// step's stop test: the thickness AD (m) and the surface temperature TPOV (°C).
-using SurfaceRowHook = std::function<void(float AD, float TPOV)>;
+// step's stop test: the thickness AD (m) and the inner-surface temperature (°C).
+using SurfaceRowHook = std::function<void(float AD, float surfaceTemp)>;
 
 // Constants of the surface heat transfer and the search, held in 32 bits as every real.
 inline constexpr float kInnerCoefficient = 8.7f;   // W/(m²·°C)

@@ -47,8 +47,7 @@ TEST_F(SanitaryTest, RoadOfOneRunStopsAtTheFirstThicknessWithinDT) {
   EXPECT_NEAR(result.AD, 0.06, 1e-6);
   EXPECT_NEAR(result.RK, 1.509510, 1e-6);
   EXPECT_NEAR(result.RTR, 1.436782, 1e-6);
-  EXPECT_EQ(result.TN, -30.0f);
-  EXPECT_EQ(result.LAMUT, 0.07f);
+  EXPECT_EQ(result.insulationConductivity, 0.07f);
   // The search leaves the case as it was: the insulation keeps the thickness typed for it.
   EXPECT_EQ(designCase.layer(2).thickness, 0.0f);
   EXPECT_EQ(designCase.layer(1).thickness, 0.38f);
@@ -209,7 +208,7 @@ TEST_F(SanitaryTest, ConditionsATakeTheAConductivities) {
   designCase.conditions = OperatingConditions{"A ", 1};
   EXPECT_NEAR(resistanceBeforeInsulation(designCase, materials), 0.731671, 1e-6);
   const SanitaryResult result = search(designCase);
-  EXPECT_EQ(result.LAMUT, 0.064f);
+  EXPECT_EQ(result.insulationConductivity, 0.064f);
   EXPECT_NEAR(result.RK, 1.669171, 1e-6);
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_NEAR(calls[0].TPOV, 14.4960, 1e-4);

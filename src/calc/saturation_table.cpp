@@ -24,10 +24,10 @@ float magnusPressure(int t) {
 
 }  // namespace
 
-float saturationPressure(int ITPOV) {
-  if (ITPOV <= 0) return kSaturation.atZero;
-  if (ITPOV <= 30) return kSaturation.byDegree[static_cast<size_t>(ITPOV - 1)];
-  return magnusPressure(ITPOV);
+float saturationPressure(int degrees) {
+  if (degrees <= 0) return kSaturation.atZero;
+  if (degrees <= 30) return kSaturation.byDegree[static_cast<size_t>(degrees - 1)];
+  return magnusPressure(degrees);
 }
 
 }  // namespace varmikon

@@ -18,19 +18,19 @@
 #include "check/handed_in_file.h"
 #include "check/program_run.h"
 #include "check/refusal_note.h"
-#include "check/report_check.h"
-#include "check/report_reader.h"
 #include "check/shown_name.h"
 #include "check/stop_signals.h"
 #include "check/table_file.h"
-#include "check/variant_draw.h"
-#include "check/variant_file.h"
-#include "check/variant_hold.h"
-#include "check/variant_sheet.h"
-#include "check/verdict_line.h"
 #include "codepage/cp866.h"
 #include "failure/failure_lines.h"
+#include "report/report_reader.h"
+#include "review/report_check.h"
+#include "review/verdict_line.h"
 #include "screens/program_version.h"
+#include "variants/variant_draw.h"
+#include "variants/variant_file.h"
+#include "variants/variant_hold.h"
+#include "variants/variant_sheet.h"
 
 namespace varmikon {
 namespace {
@@ -150,8 +150,8 @@ bool openTable(const CheckOptions& options, Printer& printer, std::optional<Tabl
 bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>& table,
                     const std::vector<FileIdentity>& files, Printer& printer) {
   if (!table || !table->isAmong(files)) return false;
-  printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
-                                                     failure_lines::TableRefusal::OneOfTheFiles));
+  printer.errorLine(failure_lines::checkTableRefused(
+      printer.name(*options.csvFile), failure_lines::TableRefusal::OneOfTheFiles));
   return true;
 }
 
@@ -237,8 +237,8 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data,
   } catch (const NotAReport& failure) {
     checked.failure =
         cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")";
-  } catch (const std::runtime_error& failure) {
-    // The recomputation found no scratch folder or report file of its own.
+  } catch (const std::exception& failure) {
+    // A fault of the check met in this report: it is named unchecked, and the rest go on.
     checked.failure = cp("не проверен: ") + failure.what();
   }
   return checked;
@@ -478,9 +478,8 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (!table) continue;
     // The table holds what was handed in, with the replay's verdict; the replay's own
     // results only where nothing was.
-    const std::optional<ReportCheck> shown = !handedIn         ? replayed
-                                             : handedIn->bytes ? readBack(*handedIn->bytes)
-                                                               : std::nullopt;
+    const std::optional<ReportCheck> shown =
+        !handedIn ? replayed : handedIn->bytes ? readBack(*handedIn->bytes) : std::nullopt;
     rows.push_back(csvRow(name, shown ? shown->report : RecordedReport{},
                           shown ? shown->insulationLayer : 0, outcome.verdict));
   }

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "check/report_reader.h"
+#include "report/report_reader.h"
 
 namespace varmikon {
 namespace {

@@ -1,8 +1,8 @@
 #include "check/csv_writer.h"
 
-#include "check/difference.h"
-#include "check/verdict_line.h"
 #include "codepage/cp866.h"
+#include "review/difference.h"
+#include "review/verdict_line.h"
 
 namespace varmikon {
 namespace {

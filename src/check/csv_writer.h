@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/recorded_report.h"
+#include "report/recorded_report.h"
 
 namespace varmikon {
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "check/reference_data.h"
+#include "review/reference_data.h"
 
 namespace varmikon {
 

@@ -136,4 +136,10 @@ std::optional<std::string> readWhole(int fd) {
   }
 }
 
+std::optional<std::string> readOwnFile(const std::string& path) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.isOpen()) return std::nullopt;
+  return readWhole(file.get());
+}
+
 }  // namespace varmikon

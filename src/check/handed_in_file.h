@@ -83,4 +83,8 @@ std::optional<FileIdentity> identityOf(int folder, const std::string& name);
 // Every byte of an open file from where it stands; nothing when a read fails.
 std::optional<std::string> readWhole(int fd);
 
+// Every byte of a file of the check's own, in a folder it made (a replay's report and error
+// lines): opened without following a link; nothing when it cannot be opened or read.
+std::optional<std::string> readOwnFile(const std::string& path);
+
 }  // namespace varmikon

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "check/handed_in_file.h"
@@ -17,14 +15,6 @@
 #include "process/child_process.h"
 
 namespace varmikon {
-namespace {
-
-std::string wholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         const std::string& answerFile) {
@@ -55,8 +45,8 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
   if (run.status == kChildNotStarted || run.status == kChildSetupFailed) {
     throw std::runtime_error("cannot start " + program);
   }
-  run.report = wholeFile(folder.path() / "OUT");
-  run.errors = wholeFile(errorsPath);
+  run.report = readOwnFile((folder.path() / "OUT").string()).value_or("");
+  run.errors = readOwnFile(errorsPath).value_or("");
   return run;
 }
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "check/check_command.h"
-#include "check/reference_data.h"
-#include "check/report_check.h"
 #include "check/testing/example_reports.h"
 #include "files/testing/temp_folder.h"
+#include "review/reference_data.h"
+#include "review/report_check.h"
 
 namespace varmikon {
 namespace {

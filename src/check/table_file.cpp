@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "check/csv_writer.h"
+#include "variants/variant_sheet.h"
 
 namespace varmikon {
 namespace {
@@ -35,6 +36,11 @@ bool holdsTableOrNothing(const std::string& bytes) {
     if (bytes.compare(0, header.size(), header) == 0) return true;
   }
   return bytes.empty();
+}
+
+bool holdsVariantTableOrNothing(const std::string& bytes) {
+  const std::string header = csvLine(variantCsvHeader());
+  return bytes.empty() || bytes.compare(0, header.size(), header) == 0;
 }
 
 TableFile::TableFile(std::string path, Replaceable replaceable) : path_(std::move(path)) {

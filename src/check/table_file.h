@@ -15,6 +15,9 @@ namespace varmikon {
 // Whether the bytes are a table of this program, or nothing yet.
 bool holdsTableOrNothing(const std::string& bytes);
 
+// Whether the bytes are a table of variants of this program, or nothing yet.
+bool holdsVariantTableOrNothing(const std::string& bytes);
+
 class TableFile {
  public:
   // Whether the bytes are a table that may be replaced.

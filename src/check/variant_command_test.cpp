@@ -9,10 +9,10 @@
 #include "check/check_command.h"
 #include "check/csv_writer.h"
 #include "check/testing/example_reports.h"
-#include "check/testing/variant_answers.h"
-#include "check/variant_file.h"
-#include "check/variant_sheet.h"
 #include "files/testing/temp_folder.h"
+#include "variants/testing/variant_answers.h"
+#include "variants/variant_file.h"
+#include "variants/variant_sheet.h"
 
 namespace varmikon {
 namespace {

@@ -80,6 +80,18 @@ class FullScreenTmuxTest : public ::testing::Test {
     ASSERT_TRUE(session->waitForText("НАЖМИТЕ ENTER")) << session->capture();
     ASSERT_TRUE(session->alternateScreen());
   }
+  // Starts the program on the shipped data and answers the road up to the city number; its
+  // exit status is printed after it as ended-N.
+  void startRunAtTheRegionPrompt() {
+    copyShippedData(session->folder());
+    session->typeLine(kProgram + "; echo 'ended'-$?");
+    ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
+    const auto& road = roadOfOneRun();
+    for (size_t k = 0; std::string(road[k].question) != "region number"; ++k) {
+      session->typeLine(road[k].line);
+    }
+    ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")) << session->capture();
+  }
   // After the run: its status and the terminal as it was before.
   void expectEndedAndRestored(int status) {
     ASSERT_TRUE(session->waitForText("status=" + std::to_string(status))) << session->capture();
@@ -344,14 +356,7 @@ TEST_F(FullScreenTmuxTest, TitleScreenOnTheTerminal) {
 // A city number without a city, typed on the terminal: the list is drawn again from its
 // first row, so the first cities stay in sight, with the refusal under the prompt.
 TEST_F(FullScreenTmuxTest, RefusedCityNumberKeepsTheWholeListInSight) {
-  copyShippedData(session->folder());
-  session->typeLine(kProgram + "; echo 'ended'-$?");
-  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
-  const auto& road = roadOfOneRun();
-  for (size_t k = 0; std::string(road[k].question) != "region number"; ++k) {
-    session->typeLine(road[k].line);
-  }
-  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")) << session->capture();
+  ASSERT_NO_FATAL_FAILURE(startRunAtTheRegionPrompt());
   session->typeLine("99");
   ASSERT_TRUE(session->waitForText("НЕТ ТАКОГО НОМЕРА")) << session->capture();
   const std::string screen = session->capture();
@@ -473,14 +478,7 @@ TEST_F(FullScreenTmuxTest, CtrlZWithoutAShellToContinueKeepsTheFullScreen) {
 // A lone Esc is a key of its own: the number typed after it is the number read, here 24,
 // Moscow, and not 4.
 TEST_F(FullScreenTmuxTest, EscapeThenTheCityNumberPicksThatCity) {
-  copyShippedData(session->folder());
-  session->typeLine(kProgram + "; echo 'ended'-$?");
-  ASSERT_TRUE(session->waitFor([&](const std::string&) { return session->alternateScreen(); }));
-  const auto& road = roadOfOneRun();
-  for (size_t k = 0; std::string(road[k].question) != "region number"; ++k) {
-    session->typeLine(road[k].line);
-  }
-  ASSERT_TRUE(session->waitForText("ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")) << session->capture();
+  ASSERT_NO_FATAL_FAILURE(startRunAtTheRegionPrompt());
   session->press("Escape");
   session->typeLine("24");
   ASSERT_TRUE(session->waitForText("ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ")) << session->capture();

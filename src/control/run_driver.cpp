@@ -2,15 +2,18 @@
 
 #include <optional>
 
+#include "calc/calculation_stop.h"
 #include "calc/run_calculation.h"
-#include "failure/failure_lines.h"
-#include "failure/run_end.h"
 #include "dialog/enter_thicknesses.h"
 #include "dialog/identify_student.h"
 #include "dialog/select_construction_type.h"
 #include "dialog/select_layers.h"
 #include "dialog/select_region.h"
 #include "dialog/select_room.h"
+#include "failure/failure_lines.h"
+#include "failure/run_end.h"
+#include "report/report_banner.h"
+#include "report/results_section.h"
 #include "screens/closing_screen.h"
 #include "screens/reference_lists.h"
 #include "screens/title_screens.h"
@@ -35,16 +38,33 @@ void runInputStages(DesignCase& designCase, ReferenceTables& tables, Console& co
   enterThicknesses(designCase, console);
 }
 
+CalculationResult calculateAndReport(const DesignCase& designCase, const MaterialTable& materials,
+                                     ReportFile& report) {
+  const CalculationResult result = runCalculation(designCase, materials);
+  if (result.layersComputed()) writeResultsSection(report, designCase, materials, result);
+  if (result.stop != CalculationStop::Finished) {
+    throw RunEnd(1, stopMessage(result, designCase, materials), stopStandardOutput(result));
+  }
+  return result;
+}
+
 void runResults(DesignCase& designCase, const ReferenceTables& tables, Console& console,
                 ReportFile& report) {
-  const CalculationResult result = runCalculation(designCase, tables.materials, report);
+  const CalculationResult result = calculateAndReport(designCase, tables.materials, report);
   designCase.layer(designCase.insulationLayer).thickness = result.sanitary.AD;
   showClosingScreen(console);
 }
 
+void showTitleStage(Console& console, ReportFile& report) {
+  showTitleScreens(console);
+  // The banner goes in only once the notice screen's pause is answered.
+  writeReportBanner(report);
+  startPlainScreen(console);
+}
+
 void runStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
                ReportFile& report, DataFiles& files) {
-  showTitleScreens(console, report);
+  showTitleStage(console, report);
   presentReferenceData(tables, console, files);
   runInputStages(designCase, tables, console, report, files);
   runResults(designCase, tables, console, report);

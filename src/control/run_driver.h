@@ -4,13 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "screen/console.h"
 #include "files/data_files.h"
 #include "files/report_file.h"
+#include "model/calculation_result.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
 #include "refdata/region.h"
 #include "refdata/room.h"
+#include "screen/console.h"
 
 namespace varmikon {
 
@@ -21,12 +22,22 @@ struct ReferenceTables {
   MaterialTable materials;
 };
 
+// The title, introduction and notice screens, then the report's banner; the reference
+// lists that follow start on a plain screen.
+void showTitleStage(Console& console, ReportFile& report);
+
 // The three reference lists shown at the start, each followed by a cleared screen.
 void presentReferenceData(ReferenceTables& tables, Console& console, DataFiles& files);
 
 // The six input stages in their order, from the student line to the thicknesses.
 void runInputStages(DesignCase& designCase, ReferenceTables& tables, Console& console,
                     ReportFile& report, DataFiles& files);
+
+// The calculation and its results section in the report. A calculation that stopped ends
+// the run: layers it cannot compute before the section, the degree-day stop after the GSOT
+// line with " ERROR !!!" on standard output.
+CalculationResult calculateAndReport(const DesignCase& designCase, const MaterialTable& materials,
+                                     ReportFile& report);
 
 // The calculation and its results section; the insulation layer then keeps the thickness
 // found, and the closing screen tells where the report is.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codepage/cp866.h"
+#include "report/input_sections.h"
 
 namespace varmikon {
 namespace {
@@ -50,11 +51,11 @@ void identifyStudent(DesignCase& designCase, Console& console, ReportFile& repor
   console.writeLines(kStudentPrompt);
   designCase.studentLine = console.readTextLine(80);
   // The student line goes in at once; only the accepted title follows it.
-  report.writeLines(kIdentificationReportLine, {designCase.studentLine});
+  writeIdentificationLine(report, designCase.studentLine);
   do {
     askTitle(designCase, console);
   } while (console.askChange() != 0);
-  report.writeLines(kIdentificationReportLine, {designCase.assignmentTitle});
+  writeIdentificationLine(report, designCase.assignmentTitle);
 }
 
 }  // namespace varmikon

@@ -9,7 +9,6 @@
 namespace varmikon {
 
 // The student line and the title in the report.
-inline const LineFormat kIdentificationReportLine(R"(10X, A80)");
 
 void identifyStudent(DesignCase& designCase, Console& console, ReportFile& report);
 

@@ -1,9 +1,11 @@
 #include "dialog/report_template.h"
 
+#include "report/input_sections.h"
+
 namespace varmikon {
 
 ReportTemplate::ReportTemplate(DataFiles& files, const std::string& name, size_t width)
-    : file_(files.open(name)), width_(width), format_("10X, A" + std::to_string(width)) {}
+    : file_(files.open(name)), width_(width), format_(templateLineFormat(width)) {}
 
 void ReportTemplate::copyLines(ReportFile& report, int count) {
   for (int line = 0; line < count; ++line) report.writeLines(format_, {file_.readTextLine(width_)});

@@ -6,7 +6,9 @@
 #include "codepage/cp866.h"
 #include "dialog/numbered_choice.h"
 #include "dialog/prompt_question.h"
-#include "refdata/room.h"
+#include "norms/room_classes.h"
+#include "norms/temperature_difference.h"
+#include "report/input_sections.h"
 
 namespace varmikon {
 namespace {
@@ -24,28 +26,13 @@ const LineFormat kTypeEcho(R"(/, 18X, "ТИП КОНСТРУКЦИИ - ", I1)");
 std::int32_t askType(Console& console, std::int32_t previous) {
   console.clearScreen();
   console.writeLines(kMenu);
-  const std::int32_t type = readNumberUpTo(console, kTypeCount, previous,
+  const std::int32_t type = readNumberUpTo(console, kConstructionTypes, previous,
                                            promptQuestion(console, kTypePromptAgain));
   console.writeLines(kTypeEcho, {type});
   return type;
 }
 
 }  // namespace
-
-float normativeDt(int roomGroup, int type) {
-  static constexpr float table[3][kTypeCount] = {
-      {4.0f, 3.0f, 2.0f}, {4.5f, 4.0f, 2.5f}, {8.0f, 7.0f, 2.5f}};
-  return table[roomGroup - 1][type - 1];
-}
-
-std::string elementNameOf(int type) {
-  static const std::array<std::string, kTypeCount> names = {
-      cp("НАРУЖНАЯ СТЕНА"), cp("ПОКРЫТИЕ ИЛИ ЧЕРДАЧНОЕ ПЕРЕКРЫТИЕ"),
-      cp("ПЕРЕКРЫТИЕ НАД ХОЛОДНЫМИ ПОДВАЛАМИ И ПОДПОЛЬЯМИ")};
-  std::string name = names.at(static_cast<size_t>(type - 1));
-  name.resize(50, ' ');
-  return name;
-}
 
 void selectConstructionType(DesignCase& designCase, Console& console, ReportFile& report) {
   std::int32_t type = 0;
@@ -54,9 +41,8 @@ void selectConstructionType(DesignCase& designCase, Console& console, ReportFile
     designCase.elementName = elementNameOf(type);
   } while (console.askChange() == 1);  // here only 1 asks for a change
   designCase.constructionType = type;
-  report.writeLines(kElementReportLine, {designCase.elementName});
   designCase.dt = normativeDt(roomGroupOf(designCase.roomNumber), type);
-  report.writeLines(kDtReportLine, {designCase.dt});
+  writeConstructionLines(report, designCase.elementName, designCase.dt);
   console.clearScreen();
 }
 

@@ -1,10 +1,11 @@
 #include "dialog/select_layers.h"
 
 #include "dialog/numbered_choice.h"
-#include "dialog/operating_conditions.h"
 #include "dialog/prompt_question.h"
 #include "dialog/report_template.h"
+#include "norms/operating_conditions.h"
 #include "refdata/material_captions.h"
+#include "report/input_sections.h"
 #include "screens/reference_lists.h"
 
 namespace varmikon {
@@ -123,12 +124,9 @@ void writeMaterialRows(const DesignCase& designCase, const MaterialTable& materi
   for (std::int32_t i = 1; i <= designCase.layerCount; ++i) {
     const std::int32_t m = designCase.layer(i).materialNo;
     if (const int group = reportCaptionGroup(m); group != 0) {
-      report.writeLines(kMaterialsTemplateLine, {materials.caption(group)});
+      writeMaterialsCaption(report, materials.caption(group));
     }
-    const Material& material = materials.at(m);
-    report.writeLines(kMaterialReportRow, {i, material.name, material.density,
-                                           conductivityUnder(material, designCase.conditions),
-                                           assimilationUnder(material, designCase.conditions)});
+    writeMaterialRow(report, i, materials.at(m), designCase.conditions);
   }
 }
 
@@ -137,9 +135,7 @@ void writeMaterialsSection(const DesignCase& designCase, const MaterialTable& ma
                            ReportFile& report, DataFiles& files) {
   const std::int16_t zone = designCase.region.humidityZone;
   const std::int16_t regime = designCase.room.humidityRegime;
-  report.writeLines(kZoneReportLine, {zone, zoneText(zone)});
-  report.writeLines(kRegimeReportLine, {regime, regimeText(regime)});
-  report.writeLines(kConditionsReportLine, {designCase.conditions.letter});
+  writeConditionsLines(report, zone, regime, designCase.conditions);
   ReportTemplate frame(files, "BASE30", kMaterialsTemplateWidth);
   frame.copyLines(report, kMaterialsTemplateHeadLines);
   writeMaterialRows(designCase, materials, report);

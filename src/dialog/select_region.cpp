@@ -2,6 +2,7 @@
 
 #include "dialog/list_choice.h"
 #include "dialog/report_template.h"
+#include "report/input_sections.h"
 #include "screens/reference_lists.h"
 
 namespace varmikon {
@@ -14,10 +15,7 @@ const LineFormat kEcho(R"(/, /, /, /, /, /, /, /, /, 16X, " РАЙОН СТРО�
 void writeRegionSection(const Region& region, ReportFile& report, DataFiles& files) {
   ReportTemplate frame(files, "BASE10", kRegionTemplateWidth);
   frame.copyLines(report, kRegionTemplateHeadLines);
-  report.writeLines(kRegionReportRow,
-                    {region.name, region.absoluteMinimumTemp, region.coldestDayTemp,
-                     region.designOutdoorTemp, region.heatingPeriodTemp, region.heatingPeriodDays,
-                     region.humidityZone});
+  writeRegionRow(report, region);
   frame.copyLines(report);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialog/list_choice.h"
 #include "dialog/report_template.h"
+#include "report/input_sections.h"
 #include "screens/reference_lists.h"
 
 namespace varmikon {
@@ -12,24 +13,14 @@ const LineFormat kRoomEcho(R"(10X, " ПОМЕЩЕНИЕ -   ", A37)");
 
 // The building type and the room table of the report, framed by the template's lines.
 void writeRoomSection(int roomNumber, const Room& room, ReportFile& report, DataFiles& files) {
-  report.writeLines(buildingTypeLine(roomNumber));
+  writeBuildingTypeLine(report, roomNumber);
   ReportTemplate frame(files, "BASE20", kRoomTemplateWidth);
   frame.copyLines(report, kRoomTemplateHeadLines);
-  report.writeLines(kRoomReportRow, {room.name, room.indoorTemp, room.indoorHumidity,
-                                     room.humidityRegime, room.vapourPressure});
+  writeRoomRow(report, room);
   frame.copyLines(report);
 }
 
 }  // namespace
-
-// The building type follows from the place of the room in the file, not from its record.
-int buildingTypeOf(int roomNumber) {
-  return roomNumber <= 3 ? 1 : roomNumber <= 6 ? 2 : roomNumber <= 18 ? 3 : 4;
-}
-
-const LineFormat& buildingTypeLine(int roomNumber) {
-  return kBuildingTypeLines[static_cast<size_t>(buildingTypeOf(roomNumber) - 1)];
-}
 
 void selectRoom(DesignCase& designCase, RoomTable& rooms, Console& console, ReportFile& report,
                 DataFiles& files) {

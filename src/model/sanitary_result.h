@@ -8,8 +8,8 @@ struct SanitaryResult {
   float AD = 0;     // insulation thickness where the search stopped, m
   float RK = 0;     // resistance of the construction at AD, m²·°C/W
   float RTR = 0;    // required resistance, m²·°C/W
-  float TN = 0;     // design outdoor temperature used, °C
-  float LAMUT = 0;  // conductivity of the insulation under the case's conditions, W/(m·°C)
+  float insulationConductivity =
+      0;  // conductivity of the insulation under the case's conditions, W/(m·°C)
 };
 
 }  // namespace varmikon

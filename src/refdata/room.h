@@ -17,7 +17,7 @@ struct Room {
 };
 
 // The 28 rooms, numbered from 1 in file order. The number also fixes the building type and
-// the room group.
+// the room group (norms/room_classes.h).
 class RoomTable {
  public:
   static constexpr int kCount = 28;
@@ -27,9 +27,5 @@ class RoomTable {
  private:
   std::array<Room, kCount> records_{};
 };
-
-// Group of the normative temperature difference and of the economic tables:
-// 1 for rooms 1 to 8, 2 for rooms 9 to 15, 3 for rooms 16 to 28.
-inline int roomGroupOf(int roomNumber) { return roomNumber <= 8 ? 1 : roomNumber <= 15 ? 2 : 3; }
 
 }  // namespace varmikon

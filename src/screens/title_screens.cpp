@@ -2,7 +2,6 @@
 
 #include "screens/introduction_screen.h"
 #include "screens/notice_screen.h"
-#include "screens/report_banner.h"
 #include "screens/title_screen.h"
 
 namespace varmikon {
@@ -13,12 +12,13 @@ constexpr int kBlack = 0;
 
 }  // namespace
 
-void showTitleScreens(Console& console, ReportFile& report) {
+void showTitleScreens(Console& console) {
   showTitleScreen(console);
   showIntroductionScreen(console);
   showNoticeScreen(console);
-  writeReportBanner(report);
-  // The reference lists that follow start on a plain screen.
+}
+
+void startPlainScreen(Console& console) {
   console.setBackColor(kBlack);
   console.setTextColor(kGrey);
   console.clearScreen();

@@ -1,11 +1,13 @@
 #pragma once
-// Shows the title, introduction and notice screens and writes the report's banner.
+// The title, introduction and notice screens, each shown until its pause is answered.
 
 #include "screen/console.h"
-#include "files/report_file.h"
 
 namespace varmikon {
 
-void showTitleScreens(Console& console, ReportFile& report);
+void showTitleScreens(Console& console);
+
+// The plain screen, grey on black, that the reference lists after the title screens start on.
+void startPlainScreen(Console& console);
 
 }  // namespace varmikon

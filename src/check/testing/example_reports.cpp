@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "check/report_reader.h"
 #include "codepage/cp866.h"
 #include "files/testing/temp_folder.h"
+#include "report/report_reader.h"
 
 namespace varmikon {
 namespace {

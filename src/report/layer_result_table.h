@@ -1,0 +1,37 @@
+#pragma once
+// The report's table of the layers with the thickness each has after the search.
+
+#include <array>
+#include <cstdint>
+
+#include "files/report_file.h"
+#include "model/design_case.h"
+#include "refdata/material.h"
+#include "notation/line_format.h"
+
+namespace varmikon {
+
+// "N" is Latin.
+inline const LineFormat kLayerTableHead(R"(
+  11X, "┌──────┬─────────────────────────────────────┬───────────┐", /,
+  11X, "│N СЛОЯ│  НАИМЕНОВАНИЕ МАТЕРИАЛА             │ТОЛЩИНА,[м]│", /,
+  11X, "├──────┴─────────────────────────────────────┼───────────┤")");
+
+inline const LineFormat kLayerTableCaption("10X, A80");
+
+// A tenth layer does not fit its I1 field and shows as "*".
+inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")");
+
+inline const LineFormat kLayerTableBottom(
+    R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
+
+// The values of layer k's row; the insulation layer's row shows AD.
+std::array<FieldValue, 3> layerRowValues(const DesignCase& designCase,
+                                         const MaterialTable& materials, std::int32_t k, float AD);
+
+// Head, one row per layer with its caption where it has one, bottom and one empty line. The
+// insulation layer's row shows AD, the thickness the search found.
+void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
+                           const MaterialTable& materials, float AD);
+
+}  // namespace varmikon

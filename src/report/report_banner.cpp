@@ -1,0 +1,62 @@
+#include "report/report_banner.h"
+
+#include <string>
+#include <string_view>
+
+#include "screens/version_line.h"
+
+namespace varmikon {
+namespace {
+
+// The frame stands in columns 13 to 69 of the file; every framed line has 55 characters
+// between its two bars.
+constexpr int kFramedWidth = 55;
+constexpr int kVersionLead = 18;
+
+// The box's lines above the version line and below it.
+constexpr std::string_view kBannerTop = R"(/, /,
+  12X, "┌───────────────────────────────────────────────────────┐", /,
+  12X, "│           * КАФЕДРА  АРХИТЕКТУРЫ  КРОЗ *              │", /,
+  12X, "│                                                       │", /,
+  12X, "│             ПРОГРАММА   ", '"', "  VARMIKON  ", '"', "                │", /,
+  12X, "│             --------------------------                │", /,
+)";
+constexpr std::string_view kBannerBottom = R"(
+  12X, "│                                                       │", /,
+  12X, "│    ТЕПЛОТЕХНИЧЕСКИЙ РАСЧЕТ ОГРАЖДАЮЩИХ КОНСТРУКЦИЙ    │", /,
+  12X, "│                                                       │", /,
+  12X, "│       ОПРЕДЕЛЕНИЕ  ТРЕБУЕМОЙ ТОЛЩИНЫ УТЕПЛИТЕЛЯ       │", /,
+  12X, "│       ДЛЯ   ЗАДАННОГО   РАЙОНА    СТРОИТЕЛЬСТВА       │", /,
+  12X, "│                                                       │", /,
+  12X, "│       РАСЧЕТ       ЗАВИСИМОСТИ      ТЕМПЕРАТУРЫ       │", /,
+  12X, "│       НА   ВНУТРЕННЕЙ  ПОВЕРХНОСТИ  КОНСТРУКЦИИ       │", /,
+  12X, "│               ОТ  ТОЛЩИНЫ  УТЕПЛИТЕЛЯ                 │", /,
+  12X, "│                                                       │", /,
+  12X, "│    ОПРЕДЕЛЕНИЕ  ВОЗМОЖНОСТИ ОБРАЗОВАНИЯ КОНДЕНСАТА    │", /,
+  12X, "│       НА   ВНУТРЕННЕЙ  ПОВЕРХНОСТИ  КОНСТРУКЦИИ       │", /,
+  12X, "│                                                       │", /,
+  12X, "│       ОПРЕДЕЛЕНИЕ  ЭКОНОМИЧЕСКИ  ЦЕЛЕСООБРАЗНОГО      │", /,
+  12X, "│               СОПРОТИВЛЕНИЯ ТЕПЛОПЕДАЧЕ               │", /,
+  12X, "│                                                       │", /,
+  12X, "│", "      УЧЕБНАЯ ПРОГРАММА КАФЕДРЫ АРХИТЕКТУРЫ КРОЗ       ", "│", /,
+  12X, "│", "      РАСЧЕТ ПО СНиП II-3-79** И СНиП 2.01.01-82       ", "│", /,
+  12X, "└───────────────────────────────────────────────────────┘", /,
+  /)";
+
+LineFormat bannerFormat() {
+  std::string format(kBannerTop);
+  format += "\n  12X, \"│" + versionLine(kVersionLead, kFramedWidth) + "│\", /,";
+  format += kBannerBottom;
+  return LineFormat(format);
+}
+
+}  // namespace
+
+const LineFormat& reportBannerFormat() {
+  static const LineFormat banner = bannerFormat();
+  return banner;
+}
+
+void writeReportBanner(ReportFile& report) { report.writeLines(reportBannerFormat()); }
+
+}  // namespace varmikon

@@ -65,7 +65,7 @@ void holdMaterials(const RecordedReport& report, const Variant& variant, const R
         std::to_string(variant.layers.size()));
   }
   OperatingConditions conditions;
-  conditions.index = report.conditions[0] == 'A' ? 1 : 2;
+  conditions.index = !report.conditions.empty() && report.conditions[0] == 'A' ? 1 : 2;
   for (size_t i = 0; i < report.materials.size() && i < variant.layers.size(); ++i) {
     const RecordedMaterial& row = report.materials[i];
     const int number = variant.layers[i].materialNo;

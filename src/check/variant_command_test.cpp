@@ -50,7 +50,7 @@ TEST(VariantsCommand, PrintsTheSheetAndWritesTheTable) {
                                               "--csv",      folder.file("variants.csv")};
   const CommandResult result = runCheck(arguments);
   EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_EQ(result.out.rfind("ВАРИАНТЫ ЗАДАНИЙ VARMIKON: 3 ", 0), 0u) << result.out;
+  EXPECT_EQ(result.out.rfind("ВАРИАНТЫ ЗАДАНИЙ VARMIKON: 3\n", 0), 0u) << result.out;
   EXPECT_EQ(countOf(result.out, "\nВАРИАНТ "), 3u);
   EXPECT_NE(
       result.out.find("\nВАРИАНТ 3\n  НАЗВАНИЕ ЗАДАНИЯ: ВАРИАНТ 3, а за ним что угодно\n  ГОРОД: "),

@@ -24,7 +24,21 @@ std::string elementOf(const Variant& variant) {
   return trimmed(elementNameOf(variant.constructionType));
 }
 
-void addLine(std::string& sheet, const std::string& line) { sheet += "  " + line + "\n"; }
+// A sheet line fits the 80 columns of a printed page: a longer one goes on at a blank,
+// further in.
+constexpr size_t kSheetWidth = 80;
+
+void addLine(std::string& sheet, const std::string& line) {
+  std::string rest = "  " + line;
+  while (rest.size() > kSheetWidth) {
+    const size_t blank = rest.rfind(' ', kSheetWidth);
+    const size_t indent = rest.find_first_not_of(' ');
+    if (blank == std::string::npos || blank <= indent) break;
+    sheet += rest.substr(0, blank) + "\n";
+    rest = std::string(6, ' ') + rest.substr(blank + 1);
+  }
+  sheet += rest + "\n";
+}
 
 std::string variantBlock(const Variant& variant, const ReferenceData& data) {
   const std::string n = number(variant.number);
@@ -77,8 +91,8 @@ std::string variantSheet(const std::vector<Variant>& variants, const ReferenceDa
                          std::uint64_t seed) {
   std::string sheet =
       cp("ВАРИАНТЫ ЗАДАНИЙ VARMIKON: ") + number(static_cast<int>(variants.size())) +
-      cp(" (снова их дает varmikon-check --variants ") + number(static_cast<int>(variants.size())) +
-      " --seed " + std::to_string(seed) + ")\n";
+      cp("\n(снова их дает varmikon-check --variants ") +
+      number(static_cast<int>(variants.size())) + " --seed " + std::to_string(seed) + ")\n";
   sheet +=
       cp("Введите в программе эти ответы. Название задания начните словами \"ВАРИАНТ\" и\n"
          "номером варианта, дальше - что угодно. Номера - места в списках программы.\n");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -27,13 +28,18 @@
 #include "review/report_check.h"
 #include "review/verdict_line.h"
 #include "screens/program_version.h"
+#include "variants/variant_draw.h"
+#include "variants/variant_file.h"
+#include "variants/variant_hold.h"
+#include "variants/variant_sheet.h"
 
 namespace varmikon {
 namespace {
 
 constexpr const char* kHelp = R"(Применение:
-  varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] ОТЧЕТ...
+  varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] [--variants-file ФАЙЛ] ОТЧЕТ...
   varmikon-check --answers ПАПКА [--data ПАПКА] [--csv ФАЙЛ]
+  varmikon-check --variants N [--seed ЧИСЛО] [--data ПАПКА] [--csv ФАЙЛ]
 
 Проверяет сданные отчеты OUT программы VARMIKON: пересчитывает результаты по
 исходным данным самого отчета и сверяет строки города, помещения и материалов
@@ -45,6 +51,10 @@ constexpr const char* kHelp = R"(Применение:
                  рабочая папка, иначе установленные вместе с программой)
   --csv ФАЙЛ     таблица для журнала: строка на отчет, UTF-8
   -v             все расхождения, а не только первое
+  --variants N   N индивидуальных вариантов: лист для студентов и, с --csv,
+                 их таблица; --seed ЧИСЛО дает те же варианты снова
+  --variants-file ФАЙЛ  сверяет каждый отчет с его вариантом из таблицы
+                 вариантов (номер - из названия задания "ВАРИАНТ n ...")
   --help         эта справка
   --version      версия
 
@@ -80,6 +90,8 @@ class Printer {
     return codec_.messageToTerminal(codec_.fromTerminal(given));
   }
   bool showsSafely(const std::string& name) const { return showsAsItIs(codec_, name); }
+  // Lines of the program's own making, whole.
+  void sheet(const std::string& cp866) { out_ << codec_.messageToTerminal(cp866); }
   void text(const std::string& terminalText) { out_ << terminalText; }
 
  private:
@@ -125,9 +137,10 @@ int stoppedBy(int signal, Printer& printer) {
 
 // The table file of --csv, when one is asked for and may be written; false when it is
 // refused, with its line.
-bool openTable(const CheckOptions& options, Printer& printer, std::optional<TableFile>& table) {
+bool openTable(const CheckOptions& options, Printer& printer, std::optional<TableFile>& table,
+               TableFile::Replaceable replaceable = holdsTableOrNothing) {
   if (!options.csvFile) return true;
-  table.emplace(*options.csvFile);
+  table.emplace(*options.csvFile, replaceable);
   if (!table->refusal()) return true;
   printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
                                                      *table->refusal(), table->systemReason()));
@@ -144,11 +157,12 @@ bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>&
 }
 
 int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
-               const std::vector<std::vector<std::string>>& rows, Printer& printer, int status) {
+               const std::vector<std::vector<std::string>>& rows, Printer& printer, int status,
+               const std::vector<std::string>& header = csvHeader()) {
   // A stop that came after the last file still stops the check before it writes.
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (!table) return status;
-  std::string text = csvLine(csvHeader());
+  std::string text = csvLine(header);
   for (const auto& row : rows) text += csvLine(row);
   if (const auto failure = table->write(text)) {
     printer.errorLine(
@@ -156,6 +170,41 @@ int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
     return kUnreadable;
   }
   return status;
+}
+
+// The data files that variants are drawn from or held to: they must be there.
+std::optional<ReferenceData> requiredData(const CheckOptions& options, const CheckSetting& setting,
+                                          Printer& printer) {
+  const auto source = dataSourceFor(options, setting, printer);
+  if (!source) {
+    printer.error(cp("для вариантов нужны файлы данных BASE1-BASE3 (укажите --data ПАПКА)"));
+    return std::nullopt;
+  }
+  auto loaded = loadData(*source);
+  if (loaded.index() == 1) {
+    printer.errorLine(std::get<1>(loaded));
+    return std::nullopt;
+  }
+  return std::get<0>(std::move(loaded));
+}
+
+int drawVariantSheet(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
+  std::optional<TableFile> table;
+  if (!openTable(options, printer, table, holdsVariantTableOrNothing)) return kUnreadable;
+  const std::optional<ReferenceData> data = requiredData(options, setting, printer);
+  if (!data) return kUnreadable;
+  const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
+  std::vector<Variant> variants;
+  try {
+    variants = drawVariants(*data, *options.variantCount, seed);
+  } catch (const std::runtime_error& failure) {
+    printer.error(failure.what());
+    return kUnreadable;
+  }
+  printer.sheet(variantSheet(variants, *data, seed));
+  std::vector<std::vector<std::string>> rows;
+  for (const Variant& variant : variants) rows.push_back(variantCsvRow(variant, *data));
+  return writeTable(options, table, rows, printer, kAllConsistent, variantCsvHeader());
 }
 
 // One report of the command line: checked, or why it could not be.
@@ -220,11 +269,41 @@ void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& 
   }
 }
 
+// The variants of --variants-file, read as a file handed in is; the error line when it
+// cannot be read or holds no table of variants.
+std::optional<std::vector<Variant>> readVariants(const CheckOptions& options, Printer& printer) {
+  const std::string shown = printer.name(*options.variantsFile);
+  OpenedFile opened = openNamedReport(namedReport(*options.variantsFile));
+  std::optional<std::string> bytes;
+  if (opened.refusal == Refusal::None) bytes = readWhole(opened.descriptor.get());
+  if (!bytes) {
+    const Refusal why = opened.refusal == Refusal::None ? Refusal::Unreadable : opened.refusal;
+    printer.error(cp("таблица вариантов ") + shown + ": " + refusalNote(why));
+    return std::nullopt;
+  }
+  auto read = readVariantTable(*bytes);
+  if (read.index() == 1) {
+    printer.error(cp("таблица вариантов ") + shown + ", " + std::get<1>(read));
+    return std::nullopt;
+  }
+  return std::get<0>(std::move(read));
+}
+
+// The line's verdict of a report held to its variant, before the check's own.
+std::string withVariant(const VariantHold& hold, const std::string& verdict, bool all) {
+  return variantVerdict(hold, all) + (hold.matches() ? ", " : "; ") + verdict;
+}
+
 int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
   std::optional<TableFile> table;
   if (!openTable(options, printer, table)) return kUnreadable;
   std::optional<ReferenceData> data;
-  if (const auto source = dataSourceFor(options, setting, printer)) {
+  std::optional<std::vector<Variant>> variants;
+  if (options.variantsFile) {
+    variants = readVariants(options, printer);
+    if (variants) data = requiredData(options, setting, printer);
+    if (!variants || !data) return kUnreadable;
+  } else if (const auto source = dataSourceFor(options, setting, printer)) {
     auto loaded = loadData(*source);
     if (loaded.index() == 1) {
       printer.errorLine(std::get<1>(loaded));
@@ -250,18 +329,35 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
     if (!entry.check) {
       printer.line(printer.name(entry.file) + ": " + entry.failure);
       rows.push_back(csvRow(printer.tableName(entry.file), RecordedReport{}, 0, entry.failure));
+      if (variants) rows.back() = withVariantColumn(rows.back(), "");
       status = kUnreadable;
       continue;
     }
     const ReportCheck& check = *entry.check;
-    const std::string verdict = conversionNote(check.conversions) +
-                                reportVerdict(check.report, check.differences, options.verbose);
+    const std::string converted = conversionNote(check.conversions);
+    std::string verdict =
+        converted + reportVerdict(check.report, check.differences, options.verbose);
+    std::string fullVerdict = converted + reportVerdict(check.report, check.differences, true);
+    std::optional<VariantHold> hold;
+    if (variants) {
+      hold = holdToVariant(check.report, check.insulationLayer, *variants, *data);
+      verdict = withVariant(*hold, verdict, options.verbose);
+      fullVerdict = withVariant(*hold, fullVerdict, true);
+    }
     printer.line(printer.name(entry.file) + ": " + studentOf(check.report) + " - " + verdict);
-    if (!check.differences.empty() || !check.report.complete()) {
+    if (!check.differences.empty() || !check.report.complete() || (hold && !hold->matches())) {
       status = std::max(status, kSomeInconsistent);
     }
-    rows.push_back(csvRow(printer.tableName(entry.file), check.report, check.insulationLayer,
-                          reportVerdict(check.report, check.differences, true)));
+    rows.push_back(
+        csvRow(printer.tableName(entry.file), check.report, check.insulationLayer, fullVerdict));
+    if (hold) {
+      rows.back() = withVariantColumn(rows.back(),
+                                      hold->number ? std::to_string(*hold->number) : std::string());
+    }
+  }
+  if (variants) {
+    return writeTable(options, table, rows, printer, status,
+                      withVariantColumn(csvHeader(), "вариант"));
   }
   return writeTable(options, table, rows, printer, status);
 }
@@ -434,6 +530,7 @@ int runCheckCommand(std::span<const std::string> arguments, const CheckSetting& 
     return kAllConsistent;
   }
   const StopSignals stopSignals;
+  if (options.variantCount) return drawVariantSheet(options, setting, printer);
   return options.answersFolder ? replayClass(options, setting, printer)
                                : checkReports(options, setting, printer);
 }

@@ -380,6 +380,12 @@ std::string notAReport(ReportProblem problem) {
 
 std::string verdictConsistent() { return cp("согласован"); }
 
+std::string verdictUnverifiable() {
+  return cp(
+      "не проверен: результаты зависят от k утеплителя, напечатанного звездочками, "
+      "а в данных (--data) его нет");
+}
+
 std::string verdictInconsistent(std::span<const std::string> differences, size_t more) {
   std::string verdict = cp("не согласован: ");
   for (size_t i = 0; i < differences.size(); ++i) verdict += (i > 0 ? "; " : "") + differences[i];

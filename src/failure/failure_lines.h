@@ -121,6 +121,9 @@ std::string notAReport(ReportProblem problem);
 // The check's verdict on a report, and its parts. "согласован", or "не согласован: " and
 // the differences given (code page 866), with the count of the rest when `more` is above 0.
 std::string verdictConsistent();
+// Every difference rests on an insulation's conductivity printed as asterisks that the data
+// files given do not hold.
+std::string verdictUnverifiable();
 std::string verdictInconsistent(std::span<const std::string> differences, size_t more);
 // A printed result against the recomputed one; an empty one is a result not reached.
 std::string verdictDifference(std::string_view quantity, std::string_view printed,

@@ -74,7 +74,14 @@ std::string studentOf(const RecordedReport& report) {
   return student.empty() ? failure_lines::verdictStudentLineBlank() : student;
 }
 
-std::string consistencyVerdict(const std::vector<Difference>& differences, bool all) {
+std::string consistencyVerdict(const std::vector<Difference>& allDifferences, bool all) {
+  std::vector<Difference> differences;
+  for (const Difference& difference : allDifferences) {
+    if (!difference.unverifiable) differences.push_back(difference);
+  }
+  if (differences.empty() && !allDifferences.empty()) {
+    return failure_lines::verdictUnverifiable();
+  }
   if (differences.empty()) return failure_lines::verdictConsistent();
   std::vector<std::string> described;
   for (const Difference& difference : differences) {

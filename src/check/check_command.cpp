@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "check/handed_in_file.h"
 #include "check/program_run.h"
 #include "check/refusal_note.h"
+#include "check/row_spool.h"
 #include "check/shown_name.h"
 #include "check/stop_signals.h"
 #include "check/table_file.h"
@@ -137,18 +139,22 @@ bool openTable(const CheckOptions& options, Printer& printer, std::optional<Tabl
 bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>& table,
                     const std::vector<FileIdentity>& files, Printer& printer) {
   if (!table || !table->isAmong(files)) return false;
-  printer.errorLine(failure_lines::checkTableRefused(
-      printer.name(*options.csvFile), failure_lines::TableRefusal::OneOfTheFiles));
+  printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
+                                                     failure_lines::TableRefusal::OneOfTheFiles));
   return true;
 }
 
+// Writes the table: the header and the rows, each a finished line.
 int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
-               const std::vector<std::vector<std::string>>& rows, Printer& printer, int status) {
+               const std::vector<std::string>& rows, Printer& printer, int status) {
   // A stop that came after the last file still stops the check before it writes.
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (!table) return status;
+  size_t size = 0;
+  for (const std::string& row : rows) size += row.size();
   std::string text = csvLine(csvHeader());
-  for (const auto& row : rows) text += csvLine(row);
+  text.reserve(text.size() + size);
+  for (const std::string& row : rows) text += row;
   if (const auto failure = table->write(text)) {
     printer.errorLine(
         failure_lines::checkTableNotWritten(printer.name(*options.csvFile), *failure));
@@ -157,19 +163,47 @@ int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
   return status;
 }
 
-// One report of the command line: checked, or why it could not be.
+// One report of the command line as the check keeps it until every one is read: what its
+// verdict line and its table row need, and not the report itself, so that a large group
+// costs little more memory than a small one.
 struct CheckedReport {
   std::string file;
-  std::optional<ReportCheck> check;
-  std::string failure;  // code page 866, when there is no check
   std::optional<FileIdentity> identity;
+  std::string failure;  // code page 866, when it could not be checked
+  std::string student;  // the student line without its blanks; empty when blank
+  std::string opening;  // what the verdict says before the differences
+  std::vector<Difference> differences;
+  bool complete = false;
+  RowSpool::Place rowStart;  // the table row's cells before the verdict, with their comma
+
+  // The student as the verdict line shows it.
+  std::string shownStudent() const {
+    return student.empty() ? studentOf(RecordedReport{}) : student;
+  }
+  // The verdict, with every difference or the first.
+  std::string verdict(bool all) const { return opening + consistencyVerdict(differences, all); }
 };
 
-CheckedReport checkFile(const std::string& file, const ReferenceData* data,
-                        const Printer& printer) {
+// What the check keeps of a report it has checked.
+void keepCheck(const ReportCheck& check, const Printer& printer, RowSpool* rows,
+               CheckedReport& kept) {
+  kept.student = trimmed(check.report.studentLine);
+  kept.opening = verdictOpening(check.report);
+  kept.differences = check.differences;
+  kept.complete = check.report.complete();
+  if (!rows) return;
+  std::vector<std::string> cells =
+      csvRow(printer.tableName(kept.file), check.report, check.insulationLayer, "");
+  cells.pop_back();  // the verdict, known when every report has been read
+  kept.rowStart = rows->add(csvCells(cells) + ',');
+}
+
+CheckedReport checkFile(const std::string& file, const ReferenceData* data, const Printer& printer,
+                        RowSpool* rows) {
   const NamedReport named = namedReport(file);
   OpenedFile opened = openNamedReport(named);
-  CheckedReport checked{file, std::nullopt, "", std::nullopt};
+  CheckedReport checked;
+  checked.file = file;
   if (opened.refusal == Refusal::None) checked.identity = opened.identity;
   if (opened.refusal == Refusal::None && !printer.showsSafely(named.handedInPart())) {
     opened.refusal = Refusal::Unshowable;
@@ -184,7 +218,7 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data,
     return checked;
   }
   try {
-    checked.check = checkReport(*bytes, data);
+    keepCheck(checkReport(*bytes, data), printer, rows, checked);
   } catch (const NotAReport& failure) {
     checked.failure =
         cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")";
@@ -198,24 +232,47 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data,
 // Reports handed in under the same student line: at most one of them is that student's.
 // A file named twice is one report.
 void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& printer) {
-  const auto studentOf = [](const CheckedReport& report) {
-    return report.check ? trimmed(report.check->report.studentLine) : std::string();
-  };
-  std::map<std::string, std::vector<std::string>> filesOf;
-  for (const CheckedReport& report : reports) {
-    auto& files = filesOf[studentOf(report)];
-    if (std::find(files.begin(), files.end(), report.file) == files.end()) {
-      files.push_back(report.file);
-    }
+  // Each student line with the reports under it, by their place, each file once.
+  std::map<std::string_view, std::vector<size_t>> filesOf;
+  for (size_t i = 0; i < reports.size(); ++i) {
+    if (reports[i].student.empty()) continue;
+    auto& files = filesOf[reports[i].student];
+    const auto sameFile = [&](size_t k) { return reports[k].file == reports[i].file; };
+    if (std::none_of(files.begin(), files.end(), sameFile)) files.push_back(i);
   }
   for (CheckedReport& report : reports) {
-    const std::string student = studentOf(report);
-    const auto& files = filesOf[student];
-    if (student.empty() || files.size() < 2) continue;
-    const std::string& other = files[0] == report.file ? files[1] : files[0];
-    report.check->differences.push_back(
-        {cp("строка студента"), "", cp("та же в ") + printer.name(other), true});
+    if (report.student.empty()) continue;
+    const auto& files = filesOf[report.student];
+    if (files.size() < 2) continue;
+    const size_t other = reports[files[0]].file == report.file ? files[1] : files[0];
+    report.differences.push_back(
+        {cp("строка студента"), "", cp("та же в ") + printer.name(reports[other].file), true});
   }
+}
+
+// The table of the reports checked: a row each, in their order, with the full verdict.
+int writeReportTable(const CheckOptions& options, TableFile& table,
+                     const std::vector<CheckedReport>& reports, const RowSpool& rows,
+                     Printer& printer, int status) {
+  std::optional<std::string> failure = table.start();
+  if (!failure) failure = table.add(csvLine(csvHeader()));
+  for (size_t i = 0; i < reports.size() && !failure; ++i) {
+    const CheckedReport& entry = reports[i];
+    if (!entry.failure.empty()) {
+      failure = table.add(
+          csvLine(csvRow(printer.tableName(entry.file), RecordedReport{}, 0, entry.failure)));
+      continue;
+    }
+    try {
+      failure = table.add(rows.read(entry.rowStart) + csvLine({cp866ToUtf8(entry.verdict(true))}));
+    } catch (const std::runtime_error& error) {
+      failure = error.what();
+    }
+  }
+  if (!failure) failure = table.finish();
+  if (!failure) return status;
+  printer.errorLine(failure_lines::checkTableNotWritten(printer.name(*options.csvFile), *failure));
+  return kUnreadable;
 }
 
 int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
@@ -232,35 +289,36 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   } else {
     printer.errorLine(failure_lines::checkNoDataForRows());
   }
+  std::optional<RowSpool> rows;
+  if (table) rows.emplace();
   std::vector<CheckedReport> reports;
+  reports.reserve(options.reports.size());
   std::vector<FileIdentity> identities;
   for (const std::string& file : options.reports) {
     if (const int signal = stopSignal()) return stoppedBy(signal, printer);
-    reports.push_back(checkFile(file, data ? &*data : nullptr, printer));
+    reports.push_back(checkFile(file, data ? &*data : nullptr, printer, rows ? &*rows : nullptr));
     if (reports.back().identity) identities.push_back(*reports.back().identity);
   }
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (refusedAsOneOf(options, table, identities, printer)) return kUnreadable;
   markSharedStudentLines(reports, printer);
   int status = kAllConsistent;
-  std::vector<std::vector<std::string>> rows;
   for (const CheckedReport& entry : reports) {
-    if (!entry.check) {
+    if (!entry.failure.empty()) {
       printer.line(printer.name(entry.file) + ": " + entry.failure);
-      rows.push_back(csvRow(printer.tableName(entry.file), RecordedReport{}, 0, entry.failure));
       status = kUnreadable;
       continue;
     }
-    const ReportCheck& check = *entry.check;
-    const std::string verdict = reportVerdict(check.report, check.differences, options.verbose);
-    printer.line(printer.name(entry.file) + ": " + studentOf(check.report) + " - " + verdict);
-    if (!check.differences.empty() || !check.report.complete()) {
+    printer.line(printer.name(entry.file) + ": " + entry.shownStudent() + " - " +
+                 entry.verdict(options.verbose));
+    if (!entry.differences.empty() || !entry.complete) {
       status = std::max(status, kSomeInconsistent);
     }
-    rows.push_back(csvRow(printer.tableName(entry.file), check.report, check.insulationLayer,
-                          reportVerdict(check.report, check.differences, true)));
   }
-  return writeTable(options, table, rows, printer, status);
+  // A stop that came after the last file still stops the check before it writes.
+  if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+  if (!table) return status;
+  return writeReportTable(options, *table, reports, *rows, printer, status);
 }
 
 // The first line of what a run wrote on its standard error stream (UTF-8, as its locale
@@ -351,7 +409,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
   if (refusedAsOneOf(options, table, folder->identities(), printer)) return kUnreadable;
   int status = kAllConsistent;
   int replays = 0;
-  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> rows;
   for (const std::string& name : folder->answerNames()) {
     if (const int signal = stopSignal()) return stoppedBy(signal, printer);
     OpenedFile answers = folder->openAnswers(name);
@@ -361,7 +419,8 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (answers.refusal != Refusal::None) {
       const std::string note = refusalNote(answers.refusal);
       printer.line(printer.name(name) + ": " + note);
-      rows.push_back(csvRow(printer.tableName(name), RecordedReport{}, 0, note));
+      if (table)
+        rows.push_back(csvLine(csvRow(printer.tableName(name), RecordedReport{}, 0, note)));
       status = kUnreadable;
       continue;
     }
@@ -383,10 +442,11 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (!table) continue;
     // The table holds what was handed in, with the replay's verdict; the replay's own
     // results only where nothing was.
-    const std::optional<ReportCheck> shown =
-        !handedIn ? replayed : handedIn->bytes ? readBack(*handedIn->bytes) : std::nullopt;
-    rows.push_back(csvRow(name, shown ? shown->report : RecordedReport{},
-                          shown ? shown->insulationLayer : 0, outcome.verdict));
+    const std::optional<ReportCheck> shown = !handedIn         ? replayed
+                                             : handedIn->bytes ? readBack(*handedIn->bytes)
+                                                               : std::nullopt;
+    rows.push_back(csvLine(csvRow(name, shown ? shown->report : RecordedReport{},
+                                  shown ? shown->insulationLayer : 0, outcome.verdict)));
   }
   if (replays == 0) {
     printer.errorLine(failure_lines::checkNothingToReplay(shownFolder));

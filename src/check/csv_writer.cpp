@@ -96,13 +96,15 @@ std::vector<std::string> csvRow(const std::string& file, const RecordedReport& r
           cp866ToUtf8(verdict)};
 }
 
-std::string csvLine(const std::vector<std::string>& fields) {
+std::string csvCells(const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
     line += csvField(fields[i]);
   }
-  return line + "\r\n";
+  return line;
 }
+
+std::string csvLine(const std::vector<std::string>& fields) { return csvCells(fields) + "\r\n"; }
 
 }  // namespace varmikon

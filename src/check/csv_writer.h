@@ -24,5 +24,7 @@ std::vector<std::string> csvRow(const std::string& file, const RecordedReport& r
 // =, +, -, @, a tab or a carriage return), quoted where it holds a comma or a quotation mark,
 // a quotation mark doubled, and CR LF at the end.
 std::string csvLine(const std::vector<std::string>& fields);
+// The same cells without the line end.
+std::string csvCells(const std::vector<std::string>& fields);
 
 }  // namespace varmikon

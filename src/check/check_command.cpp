@@ -410,8 +410,15 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
   int status = kAllConsistent;
   int replays = 0;
   std::vector<std::string> rows;
+  // One folder for the whole class, the data copied once; made when the first answer file
+  // is replayed, and removed before a stop says that it is.
+  std::optional<ReplayFolder> replayFolder;
+  const auto stopped = [&](int signal) {
+    replayFolder.reset();
+    return stoppedBy(signal, printer);
+  };
   for (const std::string& name : folder->answerNames()) {
-    if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+    if (const int signal = stopSignal()) return stopped(signal);
     OpenedFile answers = folder->openAnswers(name);
     if (answers.refusal == Refusal::None && !printer.showsSafely(name)) {
       answers.refusal = Refusal::Unshowable;
@@ -427,12 +434,14 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     const std::optional<HandedIn> handedIn = handedInBeside(*folder, name, printer, status);
     ProgramRun run;
     try {
-      run = runOnAnswers(setting.program, dataFiles, answers.descriptor.get());
+      if (!replayFolder) replayFolder.emplace(setting.program, dataFiles);
+      run = replayFolder->run(answers.descriptor.get());
     } catch (const std::exception& failure) {
+      replayFolder.reset();
       printer.errorLine(failure_lines::checkReplayNotStarted(printer.name(failure.what())));
       return kUnreadable;
     }
-    if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+    if (const int signal = stopSignal()) return stopped(signal);
     ++replays;
     const std::optional<ReportCheck> replayed = readBack(run.report);
     const ReplayOutcome outcome = replayOutcome(handedIn, run, replayed ? &*replayed : nullptr);
@@ -448,6 +457,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     rows.push_back(csvLine(csvRow(name, shown ? shown->report : RecordedReport{},
                                   shown ? shown->insulationLayer : 0, outcome.verdict)));
   }
+  replayFolder.reset();
   if (replays == 0) {
     printer.errorLine(failure_lines::checkNothingToReplay(shownFolder));
     status = kUnreadable;

@@ -213,6 +213,22 @@ TEST(ClassReplay, RunThatEndsInAnErrorSaysSo) {
       << result.lines[0];
 }
 
+// The class runs in one folder: a run that ends before its report sees nothing of the
+// report the run before it wrote there.
+TEST(ClassReplay, EachRunStartsWithoutTheReportOfTheOneBefore) {
+  const TempFolder folder;
+  folder.write("a.txt", exampleAnswers("moscow-brick-wall.txt"));
+  folder.write("b.txt", "");
+  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
+  ASSERT_EQ(result.lines.size(), 2u) << result.errors;
+  EXPECT_EQ(result.lines[1].rfind(
+                "b.txt: (нет отчета) - отчета рядом нет; результатов нет; прогон окончен с "
+                "ошибкой: varmikon: ввод закончился",
+                0),
+            0u)
+      << result.lines[1];
+}
+
 // Lines of two or more characters at the pauses would be commands on a keyboard; from an
 // answer file none of them runs.
 TEST(ClassReplay, CommandsAtThePausesNeverRun) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the program: the Google Benchmark suite (the whole road in-process, the F and I
 # renderings of a million values, the loading of the three files, the bytes the full-screen
-# back end sends, a thousand reports checked and a thousand answer files replayed by
-# varmikon-check), then the whole process on piped answers: mean wall time over RUNS runs
-# (200 by default) and peak memory.
+# back end sends, a thousand reports checked in-process, the varmikon-check command on 1000
+# and on 10,000 reports and on a class of 200 answer files, each with its CPU and peak memory
+# as GNU time counts them), then the whole process on piped answers: mean wall time over
+# RUNS runs (200 by default) and peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-tests.sh

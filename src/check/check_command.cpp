@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "check/check_options.h"
@@ -18,10 +21,10 @@
 #include "check/handed_in_file.h"
 #include "check/program_run.h"
 #include "check/refusal_note.h"
-#include "check/row_spool.h"
 #include "check/shown_name.h"
 #include "check/stop_signals.h"
 #include "check/table_file.h"
+#include "check/text_spool.h"
 #include "codepage/cp866.h"
 #include "failure/failure_lines.h"
 #include "report/report_reader.h"
@@ -164,47 +167,51 @@ int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
 }
 
 // One report of the command line as the check keeps it until every one is read: what its
-// verdict line and its table row need, and not the report itself, so that a large group
-// costs little more memory than a small one.
+// verdict line and its table row need, and not the report itself. Its texts wait in the
+// spool, so that a consistent report holds no memory of its own beyond this.
 struct CheckedReport {
-  std::string file;
-  std::optional<FileIdentity> identity;
-  std::string failure;  // code page 866, when it could not be checked
-  std::string student;  // the student line without its blanks; empty when blank
-  std::string opening;  // what the verdict says before the differences
+  const std::string* file = nullptr;  // as named on the command line
+  std::string failure;                // code page 866, when it could not be checked
+  std::uint64_t studentKey = 0;       // a hash of the student line, for finding it twice
+  TextSpool::Place student;           // the student line without its blanks; none when blank
+  std::string opening;                // what the verdict says before the differences
   std::vector<Difference> differences;
   bool complete = false;
-  RowSpool::Place rowStart;  // the table row's cells before the verdict, with their comma
+  TextSpool::Place rowStart;  // the table row's cells before the verdict, with their comma
 
-  // The student as the verdict line shows it.
-  std::string shownStudent() const {
-    return student.empty() ? studentOf(RecordedReport{}) : student;
-  }
   // The verdict, with every difference or the first.
   std::string verdict(bool all) const { return opening + consistencyVerdict(differences, all); }
 };
 
-// What the check keeps of a report it has checked.
-void keepCheck(const ReportCheck& check, const Printer& printer, RowSpool* rows,
+// The student as the verdict line shows it.
+std::string shownStudent(const CheckedReport& report, const TextSpool& texts) {
+  const std::string student = texts.read(report.student);
+  return student.empty() ? studentOf(RecordedReport{}) : student;
+}
+
+// What the check keeps of a report it has checked; the table row only when there is a table.
+void keepCheck(const ReportCheck& check, const Printer& printer, bool forTable, TextSpool& texts,
                CheckedReport& kept) {
-  kept.student = trimmed(check.report.studentLine);
+  const std::string student = trimmed(check.report.studentLine);
+  kept.studentKey = std::hash<std::string>()(student);
+  kept.student = texts.add(student);
   kept.opening = verdictOpening(check.report);
   kept.differences = check.differences;
   kept.complete = check.report.complete();
-  if (!rows) return;
+  if (!forTable) return;
   std::vector<std::string> cells =
-      csvRow(printer.tableName(kept.file), check.report, check.insulationLayer, "");
+      csvRow(printer.tableName(*kept.file), check.report, check.insulationLayer, "");
   cells.pop_back();  // the verdict, known when every report has been read
-  kept.rowStart = rows->add(csvCells(cells) + ',');
+  kept.rowStart = texts.add(csvCells(cells) + ',');
 }
 
 CheckedReport checkFile(const std::string& file, const ReferenceData* data, const Printer& printer,
-                        RowSpool* rows) {
+                        bool forTable, TextSpool& texts, std::vector<FileIdentity>& identities) {
   const NamedReport named = namedReport(file);
   OpenedFile opened = openNamedReport(named);
   CheckedReport checked;
-  checked.file = file;
-  if (opened.refusal == Refusal::None) checked.identity = opened.identity;
+  checked.file = &file;
+  if (opened.refusal == Refusal::None) identities.push_back(opened.identity);
   if (opened.refusal == Refusal::None && !printer.showsSafely(named.handedInPart())) {
     opened.refusal = Refusal::Unshowable;
   }
@@ -218,7 +225,7 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data, cons
     return checked;
   }
   try {
-    keepCheck(checkReport(*bytes, data), printer, rows, checked);
+    keepCheck(checkReport(*bytes, data), printer, forTable, texts, checked);
   } catch (const NotAReport& failure) {
     checked.failure =
         cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")";
@@ -229,30 +236,56 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data, cons
   return checked;
 }
 
-// Reports handed in under the same student line: at most one of them is that student's.
-// A file named twice is one report.
-void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& printer) {
-  // Each student line with the reports under it, by their place, each file once.
-  std::map<std::string_view, std::vector<size_t>> filesOf;
-  for (size_t i = 0; i < reports.size(); ++i) {
-    if (reports[i].student.empty()) continue;
-    auto& files = filesOf[reports[i].student];
-    const auto sameFile = [&](size_t k) { return reports[k].file == reports[i].file; };
+// Among reports whose student lines hash alike: those with the same line, each file once,
+// each named in the others' verdicts.
+void markAmong(const std::vector<size_t>& alike, std::vector<CheckedReport>& reports,
+               const TextSpool& texts, const Printer& printer) {
+  std::map<std::string, std::vector<size_t>> filesOf;
+  for (const size_t i : alike) {
+    auto& files = filesOf[texts.read(reports[i].student)];
+    const auto sameFile = [&](size_t k) { return *reports[k].file == *reports[i].file; };
     if (std::none_of(files.begin(), files.end(), sameFile)) files.push_back(i);
   }
-  for (CheckedReport& report : reports) {
-    if (report.student.empty()) continue;
-    const auto& files = filesOf[report.student];
+  for (const size_t i : alike) {
+    const auto& files = filesOf[texts.read(reports[i].student)];
     if (files.size() < 2) continue;
-    const size_t other = reports[files[0]].file == report.file ? files[1] : files[0];
-    report.differences.push_back(
-        {cp("строка студента"), "", cp("та же в ") + printer.name(reports[other].file), true});
+    const std::string& file = *reports[i].file;
+    const size_t other = *reports[files[0]].file == file ? files[1] : files[0];
+    reports[i].differences.push_back(
+        {cp("строка студента"), "", cp("та же в ") + printer.name(*reports[other].file), true});
+  }
+}
+
+// Reports handed in under the same student line: at most one of them is that student's.
+// A file named twice is one report.
+void markSharedStudentLines(std::vector<CheckedReport>& reports, const TextSpool& texts,
+                            const Printer& printer) {
+  // The reports with a student line, by its hash: only those whose hash comes twice are read.
+  std::vector<size_t> order;
+  for (size_t i = 0; i < reports.size(); ++i) {
+    if (reports[i].student.size > 0) order.push_back(i);
+  }
+  const auto byKey = [&](size_t a, size_t b) {
+    return std::tie(reports[a].studentKey, a) < std::tie(reports[b].studentKey, b);
+  };
+  std::sort(order.begin(), order.end(), byKey);
+  for (size_t from = 0; from < order.size();) {
+    size_t to = from + 1;
+    while (to < order.size() && reports[order[to]].studentKey == reports[order[from]].studentKey) {
+      ++to;
+    }
+    if (to - from > 1) {
+      markAmong(std::vector<size_t>(order.begin() + static_cast<std::ptrdiff_t>(from),
+                                    order.begin() + static_cast<std::ptrdiff_t>(to)),
+                reports, texts, printer);
+    }
+    from = to;
   }
 }
 
 // The table of the reports checked: a row each, in their order, with the full verdict.
 int writeReportTable(const CheckOptions& options, TableFile& table,
-                     const std::vector<CheckedReport>& reports, const RowSpool& rows,
+                     const std::vector<CheckedReport>& reports, const TextSpool& texts,
                      Printer& printer, int status) {
   std::optional<std::string> failure = table.start();
   if (!failure) failure = table.add(csvLine(csvHeader()));
@@ -260,11 +293,11 @@ int writeReportTable(const CheckOptions& options, TableFile& table,
     const CheckedReport& entry = reports[i];
     if (!entry.failure.empty()) {
       failure = table.add(
-          csvLine(csvRow(printer.tableName(entry.file), RecordedReport{}, 0, entry.failure)));
+          csvLine(csvRow(printer.tableName(*entry.file), RecordedReport{}, 0, entry.failure)));
       continue;
     }
     try {
-      failure = table.add(rows.read(entry.rowStart) + csvLine({cp866ToUtf8(entry.verdict(true))}));
+      failure = table.add(texts.read(entry.rowStart) + csvLine({cp866ToUtf8(entry.verdict(true))}));
     } catch (const std::runtime_error& error) {
       failure = error.what();
     }
@@ -289,27 +322,27 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   } else {
     printer.errorLine(failure_lines::checkNoDataForRows());
   }
-  std::optional<RowSpool> rows;
-  if (table) rows.emplace();
+  TextSpool texts;
   std::vector<CheckedReport> reports;
   reports.reserve(options.reports.size());
   std::vector<FileIdentity> identities;
+  identities.reserve(options.reports.size());
   for (const std::string& file : options.reports) {
     if (const int signal = stopSignal()) return stoppedBy(signal, printer);
-    reports.push_back(checkFile(file, data ? &*data : nullptr, printer, rows ? &*rows : nullptr));
-    if (reports.back().identity) identities.push_back(*reports.back().identity);
+    reports.push_back(
+        checkFile(file, data ? &*data : nullptr, printer, table.has_value(), texts, identities));
   }
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (refusedAsOneOf(options, table, identities, printer)) return kUnreadable;
-  markSharedStudentLines(reports, printer);
+  markSharedStudentLines(reports, texts, printer);
   int status = kAllConsistent;
   for (const CheckedReport& entry : reports) {
     if (!entry.failure.empty()) {
-      printer.line(printer.name(entry.file) + ": " + entry.failure);
+      printer.line(printer.name(*entry.file) + ": " + entry.failure);
       status = kUnreadable;
       continue;
     }
-    printer.line(printer.name(entry.file) + ": " + entry.shownStudent() + " - " +
+    printer.line(printer.name(*entry.file) + ": " + shownStudent(entry, texts) + " - " +
                  entry.verdict(options.verbose));
     if (!entry.differences.empty() || !entry.complete) {
       status = std::max(status, kSomeInconsistent);
@@ -318,7 +351,7 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   // A stop that came after the last file still stops the check before it writes.
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (!table) return status;
-  return writeReportTable(options, *table, reports, *rows, printer, status);
+  return writeReportTable(options, *table, reports, texts, printer, status);
 }
 
 // The first line of what a run wrote on its standard error stream (UTF-8, as its locale

@@ -1,7 +1,7 @@
 // The table rows held until their verdicts are known: each read back as it was added,
 // in any order, the empty row and rows of many sizes among them.
 
-#include "check/row_spool.h"
+#include "check/text_spool.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 namespace varmikon {
 namespace {
 
-TEST(RowSpool, GivesBackEachRowAtItsPlace) {
-  RowSpool spool;
+TEST(TextSpool, GivesBackEachRowAtItsPlace) {
+  TextSpool spool;
   const std::vector<std::string> rows = {"a,b,", "", std::string(70000, 'x') + ",",
                                          "\xd0\x9f\xd0\xb5,"};
-  std::vector<RowSpool::Place> places;
+  std::vector<TextSpool::Place> places;
   for (const std::string& row : rows) places.push_back(spool.add(row));
   for (size_t i = rows.size(); i-- > 0;) EXPECT_EQ(spool.read(places[i]), rows[i]) << i;
 }

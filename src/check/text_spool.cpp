@@ -1,4 +1,4 @@
-#include "check/row_spool.h"
+#include "check/text_spool.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -38,26 +38,27 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-RowSpool::RowSpool() : file_(unnamedFile()) {}
+TextSpool::TextSpool() : file_(unnamedFile()) {}
 
-RowSpool::Place RowSpool::add(std::string_view row) {
-  const Place place{end_, static_cast<std::uint32_t>(row.size())};
-  if (file_.isOpen() && !writeAll(file_.get(), row)) {
-    // A full disk, say: the rows written so far are read back, and the rest held here.
+TextSpool::Place TextSpool::add(std::string_view text) {
+  const Place place{end_, static_cast<std::uint32_t>(text.size())};
+  if (file_.isOpen() && !writeAll(file_.get(), text)) {
+    // A full disk, say: the texts written so far are read back, and the rest held here.
     std::string written(end_, '\0');
     if (::pread(file_.get(), written.data(), written.size(), 0) !=
         static_cast<ssize_t>(written.size())) {
-      throw std::runtime_error(std::string("temporary table: ") + std::strerror(errno));
+      throw std::runtime_error(std::string("temporary file: ") + std::strerror(errno));
     }
     memory_ = std::move(written);
     file_ = Descriptor();
   }
-  if (!file_.isOpen()) memory_.append(row);
-  end_ += row.size();
+  if (!file_.isOpen()) memory_.append(text);
+  end_ += text.size();
   return place;
 }
 
-std::string RowSpool::read(Place place) const {
+std::string TextSpool::read(Place place) const {
+  if (place.size == 0) return {};
   if (!file_.isOpen()) return memory_.substr(place.offset, place.size);
   std::string row(place.size, '\0');
   size_t done = 0;
@@ -66,7 +67,7 @@ std::string RowSpool::read(Place place) const {
                                   static_cast<off_t>(place.offset + done));
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0)
-      throw std::runtime_error(std::string("temporary table: ") + std::strerror(errno));
+      throw std::runtime_error(std::string("temporary file: ") + std::strerror(errno));
     done += static_cast<size_t>(count);
   }
   return row;

@@ -1,30 +1,190 @@
 #!/usr/bin/env bash
-# Measures the program: the Google Benchmark suite (the whole road in-process, the F and I
-# renderings of a million values, the loading of the three files, the bytes the full-screen
-# back end sends, a thousand reports checked in-process, the varmikon-check command on 1000
-# and on 10,000 reports and on a class of 200 answer files, each with its CPU and peak memory
-# as GNU time counts them), then the whole process on piped answers: mean wall time over
-# RUNS runs (200 by default) and peak memory.
+# Measures the program and prints the README's table of figures: each figure beside its
+# baseline, both measured in this one run, and their ratio.
+#
+# - the piped run of bench/road-answers.txt against a bare process (bench/bare_run.cpp) that
+#   reads the same answers and data files and writes a report and a transcript of the same
+#   sizes: the two run in turn RUNS times (200 by default), each measured as a child
+#   (bench/child_usage.cpp: user and system CPU from the kernel, wall time, peak memory),
+#   medians and the median of the pairs' ratios;
+# - F7.3 text of a million reals against std::to_chars, and the bytes the full-screen back
+#   end sends over the road against a renderer of only the changed runs (Google Benchmark,
+#   medians of 5 interleaved repetitions);
+# - varmikon-check on 1000 and on 10,000 reports (CPU and peak memory), and a class of 200
+#   answer files replayed against the same files piped to the program one after another;
+# - the web edition (scripts/web_bench.sh) where build-web/varmikon.html exists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-tests.sh
+scripts/setup-tests.sh >/dev/null
 . scripts/parallel.sh
 runs=${RUNS:-200}
+root=$(pwd)
+bin=$root/build-bench
 
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target varmikon_bench varmikon >/dev/null
-build-bench/varmikon_bench
+cmake --build --preset bench --target varmikon_bench varmikon varmikon-check varmikon_bare_run \
+  varmikon_child_usage >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp data/BASE* "$work"/
-program=$(pwd)/build-bench/varmikon
-answers=$(pwd)/bench/road-answers.txt
-cd "$work"
-"$program" < "$answers" > /dev/null  # once to warm the caches
-start=$(date +%s%N)
-for _ in $(seq "$runs"); do "$program" < "$answers" > /dev/null; done
-end=$(date +%s%N)
-echo "piped run: $(( (end - start) / runs / 1000 )) us wall on average over $runs runs"
-/usr/bin/time -v "$program" < "$answers" 2> time.txt > /dev/null
-echo "piped run: peak memory $(sed -n 's/.*Maximum resident set size (kbytes): //p' time.txt) kB"
+export LC_ALL=C
+
+table=()
+# row WHAT FIGURE BASELINE RATIO GOAL
+row() { table+=("| $1 | $2 | $3 | $4 | $5 |"); }
+# calc PRINTF-FORMAT EXPRESSION: the expression of awk's numbers, formatted.
+calc() { awk "BEGIN { printf \"$1\", $2 }"; }
+times() { calc '%.2f ×' "$1 / $2"; }
+usage() { "$bin/varmikon_child_usage" "$@"; }
+
+# The piped run and the bare process, in one folder with the data files.
+run=$work/run
+mkdir "$run"
+cp data/BASE* "$run"/
+answers=$root/bench/road-answers.txt
+(cd "$run" && "$bin/varmikon" < "$answers" > transcript.txt)
+report_bytes=$(stat -c %s "$run/OUT")
+transcript_bytes=$(stat -c %s "$run/transcript.txt")
+(cd "$run" && usage "$runs" "$answers" "$bin/varmikon" --- "$bin/varmikon_bare_run" \
+  "$report_bytes" "$transcript_bytes") > "$work/piped.txt"
+read -r cpu wall rss < <(sed -n 1p "$work/piped.txt")
+read -r bare_cpu bare_wall bare_rss < <(sed -n 2p "$work/piped.txt")
+read -r _ cpu_ratio wall_ratio < <(sed -n 3p "$work/piped.txt")
+row "piped run of the road, CPU (user + system, median of $runs runs in turn with the bare process)" \
+  "$(calc '%.2f ms' "$cpu / 1000")" "$(calc '%.2f ms' "$bare_cpu / 1000") the bare process" \
+  "$(calc '%.2f ×' "$cpu_ratio")" "at most 1.2 ×"
+row "piped run of the road, wall, process start included" \
+  "$(calc '%.2f ms' "$wall / 1000")" "$(calc '%.2f ms' "$bare_wall / 1000") the bare process" \
+  "$(calc '%.2f ×' "$wall_ratio")" "under 5 ms"
+row "piped run of the road, peak memory" "$(calc '%.1f MB' "$rss / 1024")" \
+  "$(calc '%.1f MB' "$bare_rss / 1024") the bare process" "$(times "$rss" "$bare_rss")" \
+  "under 8 MB"
+
+# The benchmarks in-process.
+"$bin/varmikon_bench" --benchmark_filter='^(formatMillionReals|toCharsMillionReals|BM_WholeRun)$' \
+  --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null > "$work/bench.json"
+# figure BENCHMARK KEY: a value of a benchmark's median.
+figure() {
+  awk -v want="$1_median" -v key="\"$2\":" '
+    $1 == "\"name\":" { name = $2; gsub(/[",]/, "", name) }
+    name == want && $1 == key { value = $2; gsub(/,/, "", value); print value; exit }
+  ' "$work/bench.json"
+}
+f73=$(figure formatMillionReals cpu_time)
+to_chars=$(figure toCharsMillionReals cpu_time)
+row "F7.3 text of a real (a million values)" "$(calc '%.1f ns' "$f73")" \
+  "$(calc '%.1f ns' "$to_chars") \`std::to_chars\`, fixed, 3 decimals" "$(times "$f73" "$to_chars")" \
+  "at most 1.2 × \`std::to_chars\`"
+sent=$(figure BM_WholeRun bytes_sent)
+needed=$(figure BM_WholeRun bytes_needed)
+row "bytes the full-screen back end sends over the road" "$(calc '%.1f kB' "$sent / 1000")" \
+  "$(calc '%.1f kB' "$needed / 1000") drawing each changed run of cells" "$(times "$sent" "$needed")" \
+  "at most 45 kB"
+
+# varmikon-check on a group: the examples' reports, made by this program, copied round, each
+# copy with a student line of its own (the check refuses a student line seen twice).
+mkdir "$work/reports" "$work/group1000" "$work/group10000" "$work/class"
+examples=(moscow-brick-wall novosibirsk-cottage-attic kiev-school-basement-floor
+          irkutsk-office-aerated-concrete-wall)
+for example in "${examples[@]}"; do
+  (cd "$run" && "$bin/varmikon" < "$root/examples/$example.txt" > /dev/null)
+  cp "$run/OUT" "$work/reports/$example.OUT"
+done
+# numbered SOURCE TEXT DIGITS FOLDER NAME SUFFIX FIRST COUNT: copies FOLDER/NUMBER-NAME.SUFFIX of
+# SOURCE for every fourth number from FIRST below COUNT, the last DIGITS bytes of TEXT
+# replaced by the number.
+numbered() {
+  awk -v text="$2" -v digits="$3" -v folder="$4" -v name="$5" -v suffix="$6" -v first="$7" \
+      -v count="$8" '
+    { lines[NR] = $0 }
+    END {
+      stem = substr(text, 1, length(text) - digits)
+      for (i = first; i < count; i += 4) {
+        file = sprintf("%s/%d-%s.%s", folder, 10000 + i, name, suffix)
+        own = stem sprintf("%0" digits "d", i)
+        for (n = 1; n <= NR; ++n) {
+          line = lines[n]
+          at = index(line, text)
+          if (at) line = substr(line, 1, at - 1) own substr(line, at + length(text))
+          print line > file
+        }
+        close(file)
+      }
+    }' "$1"
+}
+for index in "${!examples[@]}"; do
+  example=${examples[$index]}
+  student=$(grep -m1 'курс' "$root/examples/$example.txt")
+  student866=$(printf '%s' "$student" | iconv -f UTF-8 -t CP866)
+  for count in 1000 10000; do
+    numbered "$work/reports/$example.OUT" "$student866" 5 "$work/group$count" "$example" OUT \
+      "$index" "$count"
+  done
+  numbered "$root/examples/$example.txt" "$student" 4 "$work/class" "$example" txt "$index" 200
+done
+for answers in "$work"/class/*.txt; do
+  (cd "$run" && "$bin/varmikon" < "$answers" > /dev/null)
+  cp "$run/OUT" "${answers%.txt}.OUT"
+done
+(cd "$work" && usage 3 /dev/null "$bin/varmikon-check" --data "$root/data" group1000/*) \
+  > "$work/check1000.txt"
+(cd "$work" && usage 3 /dev/null "$bin/varmikon-check" --data "$root/data" group10000/*) \
+  > "$work/check10000.txt"
+read -r cpu1000 _ rss1000 < "$work/check1000.txt"
+read -r cpu10000 _ rss10000 < "$work/check10000.txt"
+row "varmikon-check: 1000 reports checked, CPU / peak memory" \
+  "$(calc '%.2f s / %.1f MB' "$cpu1000 / 1e6, $rss1000 / 1024")" \
+  "0.20 s / 16 MB, the goal's share" \
+  "$(calc '%.2f × / %.2f ×' "$cpu1000 / 1e6 / 0.2, $rss1000 / 1024 / 16")" ""
+row "varmikon-check: 10,000 reports checked, CPU / peak memory" \
+  "$(calc '%.2f s / %.1f MB' "$cpu10000 / 1e6, $rss10000 / 1024")" \
+  "$(calc '%.2f s / %.1f MB' "10 * $cpu1000 / 1e6, $rss1000 / 1024"), ten times the 1000's CPU and their memory" \
+  "$(calc '%.2f × / %.2f ×' "$cpu10000 / (10 * $cpu1000), $rss10000 / $rss1000")" \
+  "at most 2 s of CPU, below 16 MB"
+# The class replayed, against its answer files piped to the program one after another; both
+# measures take in the runs of the program, which are their children.
+(cd "$work" && usage 3 /dev/null "$bin/varmikon-check" --answers class --data "$root/data" \
+  --- /bin/bash -c 'cd run && for answers in ../class/*.txt; do "$0" < "$answers" > /dev/null; done' \
+  "$bin/varmikon") > "$work/class.txt"
+read -r class_cpu class_wall _ < <(sed -n 1p "$work/class.txt")
+read -r runs_cpu runs_wall _ < <(sed -n 2p "$work/class.txt")
+row "varmikon-check: a class of 200 answer files replayed, wall (CPU)" \
+  "$(calc '%.2f s (%.2f s)' "$class_wall / 1e6, $class_cpu / 1e6")" \
+  "$(calc '%.2f s (%.2f s)' "$runs_wall / 1e6, $runs_cpu / 1e6") the 200 files piped to the program" \
+  "$(calc '%.2f × (%.2f ×)' "$class_wall / $runs_wall, $class_cpu / $runs_cpu")" "a few seconds"
+
+# The web edition, where it is built; the typed run beside the native piped run of the same
+# answers.
+moscow=$root/examples/moscow-brick-wall.txt
+if [ -f build-web/varmikon.html ] && command -v node >/dev/null; then
+  scripts/web_bench.sh --figures > "$work/web.txt"
+  web() { sed -n "s/^$1 //p" "$work/web.txt"; }
+  (cd "$run" && usage 20 "$moscow" "$bin/varmikon") > "$work/moscow.txt"
+  read -r _ native_wall _ < "$work/moscow.txt"
+  row "web edition: size of \`build-web/varmikon.html\`" \
+    "$(calc '%.2f MB (%d bytes)' "$(web html_bytes) / 1e6, $(web html_bytes)")" \
+    "$(calc '%.2f MB' "$(web site_bytes) / 1e6") the files of \`build-web/site/\`" \
+    "$(times "$(web html_bytes)" "$(web site_bytes)")" "at most 1.5 MB"
+  row "web edition: opening the single file from disk to the title screen drawn" \
+    "$(calc '%.0f ms' "$(web title_file_ms)")" "$(calc '%.0f ms' "$(web title_site_ms)") the served site" \
+    "$(times "$(web title_file_ms)" "$(web title_site_ms)")" "well under 1 s"
+  row "web edition: the Moscow example typed key by key ($(web typed_keys) keys) to the end of the run" \
+    "$(calc '%.2f s' "$(web typed_ms) / 1000")" \
+    "$(calc '%.1f ms' "$native_wall / 1000") its answers piped to the native program" \
+    "$(calc '%.0f ×' "$(web typed_ms) * 1000 / $native_wall")" "a few seconds"
+  row "web edition: replay with a pause line of 10 M characters, to the end of the run" \
+    "$(calc '%.2f s' "$(web long_line_ms) / 1000")" "$(calc '%.2f s' "$(web half_line_ms) / 1000") with 5 M" \
+    "$(times "$(web long_line_ms)" "$(web half_line_ms)")" "at most 2 s"
+  row "web edition: replay with the title corrected 3000 times, to the end of the run" \
+    "$(calc '%.2f s' "$(web corrected_ms) / 1000")" "$(calc '%.2f s' "$(web half_corrected_ms) / 1000") 1500 times" \
+    "$(times "$(web corrected_ms)" "$(web half_corrected_ms)")" "linear in the answer file"
+else
+  row "web edition" "not built" "" "" ""
+fi
+
+echo "Figures on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end (Release build):"
+echo
+echo "| what | figure | baseline | ratio | goal |"
+echo "|---|---|---|---|---|"
+printf '%s\n' "${table[@]}"

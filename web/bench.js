@@ -1,15 +1,17 @@
 // Measures the web edition in headless chromium: the time from opening the page to the
 // title screen drawn (served site and the single file from disk), the time the Moscow
 // example takes typed key by key, from the first key to the run's end, and the replay of
-// two large answer files, from handing the file over to the run's end; medians over RUNS
-// (REPLAY_RUNS for the large files).
+// two large answer files and of their halves, from handing the file over to the run's end;
+// medians over RUNS (REPLAY_RUNS for the large files). With --figures it prints a line
+// `NAME VALUE` for each figure instead, for scripts/bench.sh.
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { launch, serveSite, singleFile } = require("./test/browser.js");
+const { launch, serveSite, singleFile, site: siteFolder } = require("./test/browser.js");
 const { exampleAnswers, typeAnswers, runStatus, tempFolder } = require("./test/driving.js");
 
 const runs = Number(process.env.RUNS || 10);
+const figuresOnly = process.argv.includes("--figures");
 const replayRuns = Number(process.env.REPLAY_RUNS || 3);
 
 function median(values) {
@@ -97,10 +99,32 @@ function titleCorrections(answers, times) {
       typed.push(await timeOfExample(browser, server.url, answers));
     }
     const longLine = [];
+    const halfLine = [];
     const corrected = [];
+    const halfCorrected = [];
     for (let run = 0; run < replayRuns; ++run) {
       longLine.push(await timeOfReplay(browser, server.url, longPauseLine(answers, 10e6)));
+      halfLine.push(await timeOfReplay(browser, server.url, longPauseLine(answers, 5e6)));
       corrected.push(await timeOfReplay(browser, server.url, titleCorrections(answers, 3000)));
+      halfCorrected.push(await timeOfReplay(browser, server.url, titleCorrections(answers, 1500)));
+    }
+    const siteBytes = fs.readdirSync(siteFolder).reduce(
+      (sum, name) => sum + fs.statSync(path.join(siteFolder, name)).size, 0);
+    if (figuresOnly) {
+      const figures = {
+        html_bytes: fs.statSync(singleFile).size,
+        site_bytes: siteBytes,
+        title_site_ms: median(site),
+        title_file_ms: median(file),
+        typed_keys: keys,
+        typed_ms: median(typed),
+        long_line_ms: median(longLine),
+        half_line_ms: median(halfLine),
+        corrected_ms: median(corrected),
+        half_corrected_ms: median(halfCorrected),
+      };
+      for (const [name, value] of Object.entries(figures)) console.log(`${name} ${value}`);
+      return;
     }
     console.log(`varmikon.html: ${(fs.statSync(singleFile).size / 1e6).toFixed(2)} MB`);
     console.log(`title screen drawn, served site: ${median(site).toFixed(0)} ms (median of ${runs})`);
@@ -108,6 +132,8 @@ function titleCorrections(answers, times) {
     console.log(`Moscow example typed key by key (${keys} keys): ${(median(typed) / 1000).toFixed(2)} s (median of ${runs})`);
     console.log(`replay with a pause line of 10 M characters: ${(median(longLine) / 1000).toFixed(2)} s (median of ${replayRuns})`);
     console.log(`replay with the title corrected 3000 times: ${(median(corrected) / 1000).toFixed(2)} s (median of ${replayRuns})`);
+    console.log(`replay with a pause line of 5 M characters: ${(median(halfLine) / 1000).toFixed(2)} s (median of ${replayRuns})`);
+    console.log(`replay with the title corrected 1500 times: ${(median(halfCorrected) / 1000).toFixed(2)} s (median of ${replayRuns})`);
   } finally {
     server.close();
     await browser.close();

@@ -84,10 +84,20 @@ unsigned char unicodeToCp866(char32_t codePoint) {
 }
 
 std::string utf8ToCp866(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  // Each character takes one byte or more: the text fits, written in place and cut after.
+  std::string out(utf8.size(), '\0');
+  size_t used = 0;
   size_t pos = 0;
-  while (pos < utf8.size()) out += static_cast<char>(unicodeToCp866(decodeUtf8(utf8, pos)));
+  while (pos < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    if (lead < 0x80) {
+      out[used++] = static_cast<char>(lead);
+      ++pos;
+    } else {
+      out[used++] = static_cast<char>(unicodeToCp866(decodeUtf8(utf8, pos)));
+    }
+  }
+  out.resize(used);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -180,6 +181,18 @@ NumberProblem parseRealField(std::string_view field, int decimals, float& value)
   // Without a point the last d digits are decimals.
   const long scale = exponent - (point ? fractionDigits : decimals);
   const std::string normal = mantissa + "e" + std::to_string(scale);
+#if __cpp_lib_to_chars >= 201611L
+  // std::from_chars rounds as strtof does at a fraction of its cost; a value beyond a float
+  // (an overflow or an underflow) is left to strtof, which tells the two apart.
+  const char* const first = normal.data() + (normal[0] == '+' ? 1 : 0);
+  const char* const last = normal.data() + normal.size();
+  float quick = 0;
+  const auto read = std::from_chars(first, last, quick, std::chars_format::scientific);
+  if (read.ec == std::errc{} && read.ptr == last) {
+    value = quick;
+    return NumberProblem::None;
+  }
+#endif
   errno = 0;
   const float parsed = std::strtof(normal.c_str(), nullptr);
   if (!std::isfinite(parsed) || (errno == ERANGE && std::fabs(parsed) > 1.0f)) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -142,6 +144,29 @@ TEST(FieldReader, WholeNumbersOutOfTheirRange) {
             (FieldProblem{NumberProblem::WholeNumberOutOfRange, 0, 1, 12}));
   EXPECT_EQ(readFields(LineFormat("I11"), "-2147483648", large), std::nullopt);
   EXPECT_EQ(days, -2147483647 - 1);
+}
+
+// Each real read is the float nearest the written value, a tie going to the even one, as
+// far as the smallest float beyond which the value is taken as zero.
+TEST(FieldReader, RealsRoundedToTheNearestFloat) {
+  const float one = 1.0f;
+  const float aboveOne = std::nextafter(one, 2.0f);
+  const RealInput cases[] = {
+      {"F9.0", "16777217.", 16777216.0f},  // halfway between 2^24 and 2^24 + 2: to the even one
+      {"F9.0", "16777219.", 16777220.0f},
+      {"F5.1", "  0.1", 0.1f},
+      {"F30.0", "1.000000059604644775390625", one},  // exactly halfway: to the even one
+      {"F30.0", "1.0000000596046447753906251", aboveOne},
+      {"F30.0", "1.0000000596046447753906249", one},
+      {"F14.0", "3.4028235E38", std::numeric_limits<float>::max()},
+      {"F14.0", "1.17549435E-38", std::numeric_limits<float>::min()},
+      {"F14.0", "1.4E-45", std::numeric_limits<float>::denorm_min()},
+      {"F14.0", "1E-50", 0.0f},
+      {"F14.0", "-2.5E-3", -0.0025f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readReal(c.format, c.line), c.value) << c.format << " '" << c.line << "'";
+  }
 }
 
 TEST(FieldReader, RealOutOfRange) {

@@ -90,7 +90,7 @@ void Console::writeLine(std::string_view line) {
       break;
   }
   if (!line.empty()) {
-    for (const char c : line.substr(1)) screen_.put(static_cast<unsigned char>(c));
+    screen_.putText(line.substr(1));
   }
   lineOpen_ = true;
 }
@@ -191,7 +191,7 @@ std::string Console::readTextLine(size_t length, std::string_view question) {
 // command interpreter. The end of input ends the run, normally if endOfInputEnds.
 void Console::readPauseLine(std::string_view message, bool endOfInputEnds) {
   if (lineOpen_) screen_.newLine();
-  for (const char c : message) screen_.put(static_cast<unsigned char>(c));
+  screen_.putText(message);
   screen_.newLine();
   std::optional<std::string> line = tryReadLine();
   if (!line) {

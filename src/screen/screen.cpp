@@ -5,7 +5,12 @@
 namespace varmikon {
 
 void Screen::clear(std::uint8_t text, std::uint8_t background) {
-  cells_.fill(Cell{' ', text, background});
+  // One row filled cell by cell and copied down whole: a fill of three-byte cells goes a
+  // cell at a time, a copy at the speed of memory.
+  std::fill_n(cells_.begin(), kColumns, Cell{' ', text, background});
+  for (auto row = cells_.begin() + kColumns; row != cells_.end(); row += kColumns) {
+    std::copy_n(cells_.begin(), kColumns, row);
+  }
   row_ = 1;
   column_ = 1;
 }
@@ -23,6 +28,13 @@ void Screen::putColored(unsigned char ch, std::uint8_t text, std::uint8_t backgr
 void Screen::put(unsigned char ch) {
   cells_[nextCell()].ch = ch;
   ++column_;
+}
+
+void Screen::putText(std::string_view text) {
+  for (const char ch : text) {
+    cells_[nextCell()].ch = static_cast<unsigned char>(ch);
+    ++column_;
+  }
 }
 
 size_t Screen::nextCell() {

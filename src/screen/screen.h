@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace varmikon {
 
@@ -30,6 +31,8 @@ class Screen {
   void putColored(unsigned char ch, std::uint8_t text, std::uint8_t background);
   // Teletype output: the character takes the colours of the cell it lands on.
   void put(unsigned char ch);
+  // The characters of text one after another, as put places each.
+  void putText(std::string_view text);
   void carriageReturn() { column_ = 1; }
   // Line feed: down one row, scrolling the whole screen up past row 25.
   void lineFeed();

@@ -13,4 +13,9 @@ namespace varmikon {
 // compute; GSOT but no Rэк or ADU for degree-days outside the economic tables.
 CalculationResult runCalculation(const DesignCase& designCase, const MaterialTable& materials);
 
+// The calculation with the resistance before insulation given instead of found from the
+// layers' thicknesses.
+CalculationResult runCalculationFrom(const DesignCase& designCase, const MaterialTable& materials,
+                                     float R0);
+
 }  // namespace varmikon

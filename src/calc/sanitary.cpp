@@ -28,10 +28,16 @@ float resistanceBeforeInsulation(const DesignCase& designCase, const MaterialTab
 SanitaryResult findInsulationThickness(const DesignCase& designCase,
                                        const MaterialTable& materials,
                                        const SurfaceRowHook& rowHook) {
+  return findInsulationThicknessFrom(designCase, materials,
+                                     resistanceBeforeInsulation(designCase, materials), rowHook);
+}
+
+SanitaryResult findInsulationThicknessFrom(const DesignCase& designCase,
+                                           const MaterialTable& materials, float R0,
+                                           const SurfaceRowHook& rowHook) {
   SanitaryResult result;
   result.insulationConductivity =
       layerConductivity(designCase, materials, designCase.insulationLayer);
-  const float R0 = resistanceBeforeInsulation(designCase, materials);
   const float tv = designCase.room.indoorTemp;
   const float outdoorTemp = designCase.region.designOutdoorTemp;
   for (int step = 1; step <= kMostSteps; ++step) {

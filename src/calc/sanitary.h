@@ -28,4 +28,10 @@ SanitaryResult findInsulationThickness(const DesignCase& designCase,
                                        const MaterialTable& materials,
                                        const SurfaceRowHook& rowHook);
 
+// The same search from a given resistance of the construction before insulation: every
+// result depends on the other layers' thicknesses only through it.
+SanitaryResult findInsulationThicknessFrom(const DesignCase& designCase,
+                                           const MaterialTable& materials, float R0,
+                                           const SurfaceRowHook& rowHook);
+
 }  // namespace varmikon

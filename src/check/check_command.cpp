@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -31,13 +32,18 @@
 #include "review/report_check.h"
 #include "review/verdict_line.h"
 #include "screens/program_version.h"
+#include "variants/variant_draw.h"
+#include "variants/variant_file.h"
+#include "variants/variant_hold.h"
+#include "variants/variant_sheet.h"
 
 namespace varmikon {
 namespace {
 
 constexpr const char* kHelp = R"(Применение:
-  varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] ОТЧЕТ...
+  varmikon-check [--data ПАПКА] [--csv ФАЙЛ] [-v] [--variants-file ФАЙЛ] ОТЧЕТ...
   varmikon-check --answers ПАПКА [--data ПАПКА] [--csv ФАЙЛ]
+  varmikon-check --variants N [--seed ЧИСЛО] [--data ПАПКА] [--csv ФАЙЛ]
 
 Проверяет сданные отчеты OUT программы VARMIKON: пересчитывает результаты по
 исходным данным самого отчета и сверяет строки города, помещения и материалов
@@ -49,6 +55,10 @@ constexpr const char* kHelp = R"(Применение:
                  рабочая папка, иначе установленные вместе с программой)
   --csv ФАЙЛ     таблица для журнала: строка на отчет, UTF-8
   -v             все расхождения, а не только первое
+  --variants N   N индивидуальных вариантов: лист для студентов и, с --csv,
+                 их таблица; --seed ЧИСЛО дает те же варианты снова
+  --variants-file ФАЙЛ  сверяет каждый отчет с его вариантом из таблицы
+                 вариантов (номер - из названия задания "ВАРИАНТ n ...")
   --help         эта справка
   --version      версия
 
@@ -84,6 +94,8 @@ class Printer {
     return codec_.messageToTerminal(codec_.fromTerminal(given));
   }
   bool showsSafely(const std::string& name) const { return showsAsItIs(codec_, name); }
+  // Lines of the program's own making, whole.
+  void sheet(const std::string& cp866) { out_ << codec_.messageToTerminal(cp866); }
   void text(const std::string& terminalText) { out_ << terminalText; }
 
  private:
@@ -129,9 +141,10 @@ int stoppedBy(int signal, Printer& printer) {
 
 // The table file of --csv, when one is asked for and may be written; false when it is
 // refused, with its line.
-bool openTable(const CheckOptions& options, Printer& printer, std::optional<TableFile>& table) {
+bool openTable(const CheckOptions& options, Printer& printer, std::optional<TableFile>& table,
+               TableFile::Replaceable replaceable = holdsTableOrNothing) {
   if (!options.csvFile) return true;
-  table.emplace(*options.csvFile);
+  table.emplace(*options.csvFile, replaceable);
   if (!table->refusal()) return true;
   printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
                                                      *table->refusal(), table->systemReason()));
@@ -149,15 +162,13 @@ bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>&
 
 // Writes the table: the header and the rows, each a finished line.
 int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
-               const std::vector<std::string>& rows, Printer& printer, int status) {
+               const std::vector<std::vector<std::string>>& rows, Printer& printer, int status,
+               const std::vector<std::string>& header = csvHeader()) {
   // A stop that came after the last file still stops the check before it writes.
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (!table) return status;
-  size_t size = 0;
-  for (const std::string& row : rows) size += row.size();
-  std::string text = csvLine(csvHeader());
-  text.reserve(text.size() + size);
-  for (const std::string& row : rows) text += row;
+  std::string text = csvLine(header);
+  for (const auto& row : rows) text += csvLine(row);
   if (const auto failure = table->write(text)) {
     printer.errorLine(
         failure_lines::checkTableNotWritten(printer.name(*options.csvFile), *failure));
@@ -166,9 +177,52 @@ int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
   return status;
 }
 
+// The data files that variants are drawn from or held to: they must be there.
+std::optional<ReferenceData> requiredData(const CheckOptions& options, const CheckSetting& setting,
+                                          Printer& printer) {
+  const auto source = dataSourceFor(options, setting, printer);
+  if (!source) {
+    printer.error(cp("для вариантов нужны файлы данных BASE1-BASE3 (укажите --data ПАПКА)"));
+    return std::nullopt;
+  }
+  auto loaded = loadData(*source);
+  if (loaded.index() == 1) {
+    printer.errorLine(std::get<1>(loaded));
+    return std::nullopt;
+  }
+  return std::get<0>(std::move(loaded));
+}
+
+int drawVariantSheet(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
+  std::optional<TableFile> table;
+  if (!openTable(options, printer, table, holdsVariantTableOrNothing)) return kUnreadable;
+  const std::optional<ReferenceData> data = requiredData(options, setting, printer);
+  if (!data) return kUnreadable;
+  const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
+  std::vector<Variant> variants;
+  try {
+    variants = drawVariants(*data, *options.variantCount, seed);
+  } catch (const std::runtime_error& failure) {
+    printer.error(failure.what());
+    return kUnreadable;
+  }
+  printer.sheet(variantSheet(variants, *data, seed));
+  std::vector<std::vector<std::string>> rows;
+  for (const Variant& variant : variants) rows.push_back(variantCsvRow(variant, *data));
+  return writeTable(options, table, rows, printer, kAllConsistent, variantCsvHeader());
+}
+
 // One report of the command line as the check keeps it until every one is read: what its
 // verdict line and its table row need, and not the report itself. Its texts wait in the
 // spool, so that a consistent report holds no memory of its own beyond this.
+// What each report is held against: the data files, when there are any, and the variants
+// of --variants-file; whether the table is asked for.
+struct Holding {
+  const ReferenceData* data = nullptr;
+  const std::vector<Variant>* variants = nullptr;
+  bool forTable = false;
+};
+
 struct CheckedReport {
   const std::string* file = nullptr;  // as named on the command line
   std::string failure;                // code page 866, when it could not be checked
@@ -177,11 +231,24 @@ struct CheckedReport {
   std::string opening;                // what the verdict says before the differences
   std::vector<Difference> differences;
   bool complete = false;
-  TextSpool::Place rowStart;  // the table row's cells before the verdict, with their comma
+  TextSpool::Place rowStart;        // the table row's cells before the verdict, with their comma
+  std::optional<VariantHold> hold;  // the report held to its variant, when there are variants
 
   // The verdict, with every difference or the first.
   std::string verdict(bool all) const { return opening + consistencyVerdict(differences, all); }
 };
+
+// The line's verdict of a report held to its variant, before the check's own.
+std::string withVariant(const VariantHold& hold, const std::string& verdict, bool all) {
+  return variantVerdict(hold, all) + (hold.matches() ? ", " : "; ") + verdict;
+}
+
+// The verdict of the report's line (every difference or the first), held to its variant
+// when there are variants.
+std::string lineVerdict(const CheckedReport& report, bool all) {
+  const std::string verdict = report.verdict(all);
+  return report.hold ? withVariant(*report.hold, verdict, all) : verdict;
+}
 
 // The student as the verdict line shows it.
 std::string shownStudent(const CheckedReport& report, const TextSpool& texts) {
@@ -190,23 +257,31 @@ std::string shownStudent(const CheckedReport& report, const TextSpool& texts) {
 }
 
 // What the check keeps of a report it has checked; the table row only when there is a table.
-void keepCheck(const ReportCheck& check, const Printer& printer, bool forTable, TextSpool& texts,
-               CheckedReport& kept) {
+void keepCheck(const ReportCheck& check, const Holding& holding, const Printer& printer,
+               TextSpool& texts, CheckedReport& kept) {
   const std::string student = trimmed(check.report.studentLine);
   kept.studentKey = std::hash<std::string>()(student);
   kept.student = texts.add(student);
   kept.opening = verdictOpening(check.report);
   kept.differences = check.differences;
   kept.complete = check.report.complete();
-  if (!forTable) return;
+  if (holding.variants) {
+    kept.hold =
+        holdToVariant(check.report, check.insulationLayer, *holding.variants, *holding.data);
+  }
+  if (!holding.forTable) return;
   std::vector<std::string> cells =
       csvRow(printer.tableName(*kept.file), check.report, check.insulationLayer, "");
+  if (kept.hold) {
+    const std::optional<int>& number = kept.hold->number;
+    cells = withVariantColumn(cells, number ? std::to_string(*number) : std::string());
+  }
   cells.pop_back();  // the verdict, known when every report has been read
   kept.rowStart = texts.add(csvCells(cells) + ',');
 }
 
-CheckedReport checkFile(const std::string& file, const ReferenceData* data, const Printer& printer,
-                        bool forTable, TextSpool& texts, std::vector<FileIdentity>& identities) {
+CheckedReport checkFile(const std::string& file, const Holding& holding, const Printer& printer,
+                        TextSpool& texts, std::vector<FileIdentity>& identities) {
   const NamedReport named = namedReport(file);
   OpenedFile opened = openNamedReport(named);
   CheckedReport checked;
@@ -225,7 +300,7 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data, cons
     return checked;
   }
   try {
-    keepCheck(checkReport(*bytes, data), printer, forTable, texts, checked);
+    keepCheck(checkReport(*bytes, holding.data), holding, printer, texts, checked);
   } catch (const NotAReport& failure) {
     checked.failure =
         cp("не отчет программы VARMIKON (строка ") + std::to_string(failure.lineNumber()) + ")";
@@ -286,18 +361,22 @@ void markSharedStudentLines(std::vector<CheckedReport>& reports, const TextSpool
 // The table of the reports checked: a row each, in their order, with the full verdict.
 int writeReportTable(const CheckOptions& options, TableFile& table,
                      const std::vector<CheckedReport>& reports, const TextSpool& texts,
-                     Printer& printer, int status) {
+                     bool variants, Printer& printer, int status) {
+  const auto withColumn = [variants](std::vector<std::string> cells, const char* variant) {
+    return variants ? withVariantColumn(std::move(cells), variant) : cells;
+  };
   std::optional<std::string> failure = table.start();
-  if (!failure) failure = table.add(csvLine(csvHeader()));
+  if (!failure) failure = table.add(csvLine(withColumn(csvHeader(), "вариант")));
   for (size_t i = 0; i < reports.size() && !failure; ++i) {
     const CheckedReport& entry = reports[i];
     if (!entry.failure.empty()) {
-      failure = table.add(
-          csvLine(csvRow(printer.tableName(*entry.file), RecordedReport{}, 0, entry.failure)));
+      failure = table.add(csvLine(withColumn(
+          csvRow(printer.tableName(*entry.file), RecordedReport{}, 0, entry.failure), "")));
       continue;
     }
     try {
-      failure = table.add(texts.read(entry.rowStart) + csvLine({cp866ToUtf8(entry.verdict(true))}));
+      failure =
+          table.add(texts.read(entry.rowStart) + csvLine({cp866ToUtf8(lineVerdict(entry, true))}));
     } catch (const std::runtime_error& error) {
       failure = error.what();
     }
@@ -308,11 +387,36 @@ int writeReportTable(const CheckOptions& options, TableFile& table,
   return kUnreadable;
 }
 
+// The variants of --variants-file, read as a file handed in is; the error line when it
+// cannot be read or holds no table of variants.
+std::optional<std::vector<Variant>> readVariants(const CheckOptions& options, Printer& printer) {
+  const std::string shown = printer.name(*options.variantsFile);
+  OpenedFile opened = openNamedReport(namedReport(*options.variantsFile));
+  std::optional<std::string> bytes;
+  if (opened.refusal == Refusal::None) bytes = readWhole(opened.descriptor.get());
+  if (!bytes) {
+    const Refusal why = opened.refusal == Refusal::None ? Refusal::Unreadable : opened.refusal;
+    printer.error(cp("таблица вариантов ") + shown + ": " + refusalNote(why));
+    return std::nullopt;
+  }
+  auto read = readVariantTable(*bytes);
+  if (read.index() == 1) {
+    printer.error(cp("таблица вариантов ") + shown + ", " + std::get<1>(read));
+    return std::nullopt;
+  }
+  return std::get<0>(std::move(read));
+}
+
 int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
   std::optional<TableFile> table;
   if (!openTable(options, printer, table)) return kUnreadable;
   std::optional<ReferenceData> data;
-  if (const auto source = dataSourceFor(options, setting, printer)) {
+  std::optional<std::vector<Variant>> variants;
+  if (options.variantsFile) {
+    variants = readVariants(options, printer);
+    if (variants) data = requiredData(options, setting, printer);
+    if (!variants || !data) return kUnreadable;
+  } else if (const auto source = dataSourceFor(options, setting, printer)) {
     auto loaded = loadData(*source);
     if (loaded.index() == 1) {
       printer.errorLine(std::get<1>(loaded));
@@ -322,6 +426,8 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   } else {
     printer.errorLine(failure_lines::checkNoDataForRows());
   }
+  const Holding holding{data ? &*data : nullptr, variants ? &*variants : nullptr,
+                        table.has_value()};
   TextSpool texts;
   std::vector<CheckedReport> reports;
   reports.reserve(options.reports.size());
@@ -329,8 +435,7 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   identities.reserve(options.reports.size());
   for (const std::string& file : options.reports) {
     if (const int signal = stopSignal()) return stoppedBy(signal, printer);
-    reports.push_back(
-        checkFile(file, data ? &*data : nullptr, printer, table.has_value(), texts, identities));
+    reports.push_back(checkFile(file, holding, printer, texts, identities));
   }
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (refusedAsOneOf(options, table, identities, printer)) return kUnreadable;
@@ -343,15 +448,16 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
       continue;
     }
     printer.line(printer.name(*entry.file) + ": " + shownStudent(entry, texts) + " - " +
-                 entry.verdict(options.verbose));
-    if (!entry.differences.empty() || !entry.complete) {
+                 lineVerdict(entry, options.verbose));
+    const bool heldApart = entry.hold && !entry.hold->matches();
+    if (!entry.differences.empty() || !entry.complete || heldApart) {
       status = std::max(status, kSomeInconsistent);
     }
   }
   // A stop that came after the last file still stops the check before it writes.
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (!table) return status;
-  return writeReportTable(options, *table, reports, texts, printer, status);
+  return writeReportTable(options, *table, reports, texts, variants.has_value(), printer, status);
 }
 
 // The first line of what a run wrote on its standard error stream (UTF-8, as its locale
@@ -442,7 +548,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
   if (refusedAsOneOf(options, table, folder->identities(), printer)) return kUnreadable;
   int status = kAllConsistent;
   int replays = 0;
-  std::vector<std::string> rows;
+  std::vector<std::vector<std::string>> rows;
   // One folder for the whole class, the data copied once; made when the first answer file
   // is replayed, and removed before a stop says that it is.
   std::optional<ReplayFolder> replayFolder;
@@ -459,8 +565,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (answers.refusal != Refusal::None) {
       const std::string note = refusalNote(answers.refusal);
       printer.line(printer.name(name) + ": " + note);
-      if (table)
-        rows.push_back(csvLine(csvRow(printer.tableName(name), RecordedReport{}, 0, note)));
+      if (table) rows.push_back(csvRow(printer.tableName(name), RecordedReport{}, 0, note));
       status = kUnreadable;
       continue;
     }
@@ -487,8 +592,8 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     const std::optional<ReportCheck> shown = !handedIn         ? replayed
                                              : handedIn->bytes ? readBack(*handedIn->bytes)
                                                                : std::nullopt;
-    rows.push_back(csvLine(csvRow(name, shown ? shown->report : RecordedReport{},
-                                  shown ? shown->insulationLayer : 0, outcome.verdict)));
+    rows.push_back(csvRow(name, shown ? shown->report : RecordedReport{},
+                          shown ? shown->insulationLayer : 0, outcome.verdict));
   }
   replayFolder.reset();
   if (replays == 0) {
@@ -519,6 +624,7 @@ int runCheckCommand(std::span<const std::string> arguments, const CheckSetting& 
     return kAllConsistent;
   }
   const StopSignals stopSignals;
+  if (options.variantCount) return drawVariantSheet(options, setting, printer);
   return options.answersFolder ? replayClass(options, setting, printer)
                                : checkReports(options, setting, printer);
 }

@@ -41,5 +41,30 @@ TEST(CheckOptions, HelpAndVersionNeedNothingElse) {
   EXPECT_THROW(parsed({"-x", "OUT"}), UsageError);
 }
 
+TEST(CheckOptions, VariantsTakeACountAndASeed) {
+  const CheckOptions options = parsed({"--variants", "30", "--seed=18446744073709551615"});
+  EXPECT_EQ(options.variantCount, 30);
+  EXPECT_EQ(options.seed, 18446744073709551615ull);
+  EXPECT_FALSE(parsed({"--variants=1"}).seed);
+  EXPECT_EQ(parsed({"--variants-file", "v.csv", "OUT"}).variantsFile, "v.csv");
+}
+
+TEST(CheckOptions, VariantsRefuseWhatTheyDoNotTake) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--variants", "0"},
+      {"--variants", "1001"},
+      {"--variants", "-3"},
+      {"--variants", "3x"},
+      {"--variants", "3", "--seed", "18446744073709551616"},
+      {"--variants", "3", "OUT"},
+      {"--variants", "3", "--answers", "group"},
+      {"--seed", "5", "OUT"},
+      {"--variants-file", "v.csv", "--answers", "group"},
+      {"--variants-file", "v.csv"}};
+  for (const auto& arguments : refused) {
+    EXPECT_THROW(parsed(arguments), UsageError) << arguments[0] << " " << arguments[1];
+  }
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -96,6 +96,13 @@ std::vector<std::string> csvRow(const std::string& file, const RecordedReport& r
           cp866ToUtf8(verdict)};
 }
 
+std::vector<std::string> withVariantColumn(std::vector<std::string> fields,
+                                           const std::string& variant) {
+  constexpr size_t kAfterTitle = 3;
+  fields.insert(fields.begin() + kAfterTitle, variant);
+  return fields;
+}
+
 std::string csvCells(const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {

@@ -19,6 +19,10 @@ std::vector<std::string> csvHeader();
 std::vector<std::string> csvRow(const std::string& file, const RecordedReport& report,
                                 int insulationLayer, const std::string& verdict);
 
+// A row or the header with the variant's column, after the title's.
+std::vector<std::string> withVariantColumn(std::vector<std::string> fields,
+                                           const std::string& variant);
+
 // One line of the table: each field without its control characters (line ends included),
 // an apostrophe before one that a spreadsheet would take for a formula (one that starts with
 // =, +, -, @, a tab or a carriage return), quoted where it holds a comma or a quotation mark,

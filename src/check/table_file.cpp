@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "check/csv_writer.h"
+#include "variants/variant_sheet.h"
 
 namespace varmikon {
 namespace {
@@ -29,11 +30,20 @@ std::optional<std::string> writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 bool holdsTableOrNothing(const std::string& bytes) {
-  const std::string header = csvLine(csvHeader());
+  // The table of reports held to their variants has a column more.
+  for (const auto& header :
+       {csvLine(csvHeader()), csvLine(withVariantColumn(csvHeader(), "вариант"))}) {
+    if (bytes.compare(0, header.size(), header) == 0) return true;
+  }
+  return bytes.empty();
+}
+
+bool holdsVariantTableOrNothing(const std::string& bytes) {
+  const std::string header = csvLine(variantCsvHeader());
   return bytes.empty() || bytes.compare(0, header.size(), header) == 0;
 }
 
-TableFile::TableFile(std::string path) : path_(std::move(path)) {
+TableFile::TableFile(std::string path, Replaceable replaceable) : path_(std::move(path)) {
   file_ =
       Descriptor(::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file_.isOpen()) {
@@ -59,7 +69,7 @@ TableFile::TableFile(std::string path) : path_(std::move(path)) {
   }
   identity_ = {status.st_dev, status.st_ino};
   const auto bytes = readWhole(file_.get());
-  if (!bytes || !holdsTableOrNothing(*bytes)) refusal_ = TableRefusal::NotATable;
+  if (!bytes || !replaceable(*bytes)) refusal_ = TableRefusal::NotATable;
 }
 
 bool TableFile::isAmong(const std::vector<FileIdentity>& files) const {

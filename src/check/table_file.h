@@ -13,10 +13,19 @@
 
 namespace varmikon {
 
+// Whether the bytes are a table of this program, or nothing yet.
+bool holdsTableOrNothing(const std::string& bytes);
+
+// Whether the bytes are a table of variants of this program, or nothing yet.
+bool holdsVariantTableOrNothing(const std::string& bytes);
+
 class TableFile {
  public:
+  // Whether the bytes are a table that may be replaced.
+  using Replaceable = bool (*)(const std::string& bytes);
+
   // Opens the file if it is there, without changing it.
-  explicit TableFile(std::string path);
+  explicit TableFile(std::string path, Replaceable replaceable = holdsTableOrNothing);
 
   // Why the table may not go there; nothing when it may.
   const std::optional<failure_lines::TableRefusal>& refusal() const { return refusal_; }
@@ -44,8 +53,5 @@ class TableFile {
   std::optional<failure_lines::TableRefusal> refusal_;
   std::string systemReason_;
 };
-
-// Whether the bytes are a table of this program, or nothing yet.
-bool holdsTableOrNothing(const std::string& bytes);
 
 }  // namespace varmikon

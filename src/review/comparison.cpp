@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "codepage/cp866.h"
-#include "review/printed_number.h"
 
 namespace varmikon {
 namespace {
@@ -11,77 +10,52 @@ namespace {
 const std::string kNoRow = cp("нет строки");
 const std::string kNoLine = cp("нет");
 
-bool liesBetween(const std::string& printed, const std::string& low, const std::string& high,
-                 int decimals) {
-  const auto p = readPrintedNumber(printed, decimals);
-  const auto a = readPrintedNumber(low, decimals);
-  const auto b = readPrintedNumber(high, decimals);
-  if (!p || !a || !b) return false;
-  return std::min(a->value, b->value) <= p->value && p->value <= std::max(a->value, b->value);
-}
-
-// Whether a printed field follows from the inputs somewhere in their intervals.
-bool follows(const std::string& printed, const std::string& low, const std::string& asPrinted,
-             const std::string& high, int decimals) {
-  return printed == asPrinted || printed == low || printed == high ||
-         liesBetween(printed, low, high, decimals);
-}
-
 class Comparer {
  public:
-  explicit Comparer(const RecomputedSpan& span) : span_(span) {}
+  explicit Comparer(const RecomputedResults& explanation) : explanation_(explanation) {}
 
-  // One printed quantity against the same field of the three recomputations.
+  // One printed quantity against the same field of the explanation.
   void scalar(const std::string& quantity, const std::string& printed,
-              std::string RecomputedResults::*field, int decimals) {
-    const std::string& low = span_.low.*field;
-    const std::string& asPrinted = span_.printed.*field;
-    const std::string& high = span_.high.*field;
-    if (!follows(printed, low, asPrinted, high, decimals)) {
-      add(quantity, trimmed(printed), trimmed(asPrinted));
-    }
+              std::string RecomputedResults::*field) {
+    const std::string& expected = explanation_.*field;
+    if (printed != expected) add(quantity, trimmed(printed), trimmed(expected));
   }
 
   void add(std::string quantity, std::string printed, std::string recomputed) {
     differences_.push_back({std::move(quantity), std::move(printed), std::move(recomputed)});
   }
 
-  // The rows of the surface table: each printed row must stand, with its figures between
-  // theirs, in the recomputation at one end or both; a row that both ends write must be
-  // printed.
+  // The rows of the surface table, matched by their thickness: a row the explanation does
+  // not write, a row it writes that is not printed, and each figure of a row both hold.
   void surfaceRows(const std::vector<PrintedSurfaceRow>& printed) {
     for (const PrintedSurfaceRow& row : printed) {
-      const PrintedSurfaceRow* low = rowAt(span_.low, row.AD);
-      const PrintedSurfaceRow* high = rowAt(span_.high, row.AD);
-      const PrintedSurfaceRow* asPrinted = rowAt(span_.printed, row.AD);
-      if (!low && !high) {
+      const PrintedSurfaceRow* expected = rowAt(explanation_.surfaceRows, row.AD);
+      if (!expected) {
         add(rowName(row.AD), rowText(row), kNoRow);
         continue;
       }
-      if (!low) low = high;
-      if (!high) high = low;
-      const PrintedSurfaceRow& mid = asPrinted ? *asPrinted : *low;
-      if (!follows(row.surfaceDegrees, low->surfaceDegrees, mid.surfaceDegrees,
-                   high->surfaceDegrees, 0) ||
-          !follows(row.E, low->E, mid.E, high->E, 0) ||
-          !follows(row.surfaceHumidity, low->surfaceHumidity, mid.surfaceHumidity,
-                   high->surfaceHumidity, 0)) {
-        add(rowName(row.AD), rowText(row), rowText(mid));
-      }
+      field("TPOV", row, *expected, &PrintedSurfaceRow::surfaceDegrees);
+      field("E", row, *expected, &PrintedSurfaceRow::E);
+      field("FVP", row, *expected, &PrintedSurfaceRow::surfaceHumidity);
     }
-    for (const PrintedSurfaceRow& row : span_.printed.surfaceRows) {
-      if (!rowAt(span_.low, row.AD) || !rowAt(span_.high, row.AD)) continue;
-      const bool present = std::any_of(printed.begin(), printed.end(),
-                                       [&](const PrintedSurfaceRow& p) { return p.AD == row.AD; });
-      if (!present) add(rowName(row.AD), kNoRow, rowText(row));
+    for (const PrintedSurfaceRow& row : explanation_.surfaceRows) {
+      if (!rowAt(printed, row.AD)) add(rowName(row.AD), kNoRow, rowText(row));
     }
   }
 
   std::vector<Difference> take() { return std::move(differences_); }
 
  private:
-  static const PrintedSurfaceRow* rowAt(const RecomputedResults& results, const std::string& AD) {
-    for (const auto& row : results.surfaceRows) {
+  void field(const char* name, const PrintedSurfaceRow& row, const PrintedSurfaceRow& expected,
+             std::string PrintedSurfaceRow::*figure) {
+    if (row.*figure == expected.*figure) return;
+    add(std::string(name) + " (AD = " + trimmed(row.AD) + ")", trimmed(row.*figure),
+        trimmed(expected.*figure));
+  }
+
+  static const PrintedSurfaceRow* rowAt(const std::vector<PrintedSurfaceRow>& rows,
+                                        const std::string& AD) {
+    for (const auto& row : rows) {
       if (row.AD == AD) return &row;
     }
     return nullptr;
@@ -95,7 +69,7 @@ class Comparer {
     return trimmed(row.surfaceDegrees) + " " + trimmed(row.E) + " " + trimmed(row.surfaceHumidity);
   }
 
-  const RecomputedSpan& span_;
+  const RecomputedResults& explanation_;
   std::vector<Difference> differences_;
 };
 
@@ -117,23 +91,24 @@ void compareLayerTable(const RecordedReport& report, int insulationLayer, Compar
   if (insulationLayer >= 1 && static_cast<size_t>(insulationLayer) <= report.layers.size()) {
     const std::string label = "AD (" + cp("слой") + " " + std::to_string(insulationLayer) + ")";
     const auto& printed = report.layers[static_cast<size_t>(insulationLayer - 1)].thickness;
-    comparer.scalar(label, printed, &RecomputedResults::AD, 2);
+    comparer.scalar(label, printed, &RecomputedResults::AD);
   }
 }
 
-void compareEconomic(const RecordedReport& report, const RecomputedSpan& span, Comparer& comparer) {
-  const bool stopped = span.printed.stopped;
+void compareEconomic(const RecordedReport& report, const RecomputedResults& explanation,
+                     Comparer& comparer) {
+  const bool stopped = explanation.stopped;
   if (report.holds(ReportSection::EconomicResistance)) {
     if (stopped) {
       comparer.add(cp("Rэк"), trimmed(report.REK), cp("остановка: GSOT вне таблиц"));
     } else {
-      comparer.scalar(cp("Rэк"), report.REK, &RecomputedResults::REK, 3);
+      comparer.scalar(cp("Rэк"), report.REK, &RecomputedResults::REK);
     }
   } else if (!stopped) {
-    comparer.add(cp("Rэк"), kNoLine, trimmed(span.printed.REK));
+    comparer.add(cp("Rэк"), kNoLine, trimmed(explanation.REK));
   }
   if (report.holds(ReportSection::RecommendedThickness) && !stopped) {
-    comparer.scalar("ADU", report.ADU, &RecomputedResults::ADU, 2);
+    comparer.scalar("ADU", report.ADU, &RecomputedResults::ADU);
   }
 }
 
@@ -146,22 +121,21 @@ std::string trimmed(const std::string& field) {
 }
 
 std::vector<Difference> compareResults(const RecordedReport& report, int insulationLayer,
-                                       const RecomputedSpan& span) {
-  // The key results first: they are what a teacher reads, and a table row seldom differs
-  // alone.
-  Comparer comparer(span);
+                                       const RecomputedResults& explanation) {
+  // The key results first: they are what a teacher reads.
+  Comparer comparer(explanation);
   if (report.holds(ReportSection::SanitaryResults)) {
-    comparer.scalar("RTR", report.RTR, &RecomputedResults::RTR, 3);
-    comparer.scalar("RK", report.RK, &RecomputedResults::RK, 3);
-    comparer.scalar("TN", report.TN, &RecomputedResults::TN, 1);
+    comparer.scalar("RTR", report.RTR, &RecomputedResults::RTR);
+    comparer.scalar("RK", report.RK, &RecomputedResults::RK);
+    comparer.scalar("TN", report.TN, &RecomputedResults::TN);
   }
   if (report.holds(ReportSection::HeatingPeriod)) {
-    comparer.scalar("ZOT", report.ZOT, &RecomputedResults::ZOT, 0);
-    comparer.scalar("TOT", report.TOT, &RecomputedResults::TOT, 1);
+    comparer.scalar("ZOT", report.ZOT, &RecomputedResults::ZOT);
+    comparer.scalar("TOT", report.TOT, &RecomputedResults::TOT);
   }
   if (report.holds(ReportSection::DegreeDays)) {
-    comparer.scalar("GSOT", report.GSOT, &RecomputedResults::GSOT, 0);
-    compareEconomic(report, span, comparer);
+    comparer.scalar("GSOT", report.GSOT, &RecomputedResults::GSOT);
+    compareEconomic(report, explanation, comparer);
   }
   if (report.holds(ReportSection::LayerTable)) compareLayerTable(report, insulationLayer, comparer);
   if (report.holds(ReportSection::SurfaceTable)) comparer.surfaceRows(report.surfaceRows);

@@ -1,6 +1,6 @@
 #pragma once
-// The printed results held against the results recomputed at both ends of the printed
-// inputs' rounding intervals.
+// The printed results held field by field against the results of one explanation: one set
+// of inputs for the whole report.
 
 #include <vector>
 
@@ -10,15 +10,9 @@
 
 namespace varmikon {
 
-// The recomputation at the low end, as printed and at the high end of the intervals.
-struct RecomputedSpan {
-  RecomputedResults low, printed, high;
-};
-
-// Every printed result, as far as the report goes, that lies outside what the inputs give.
-// A result is accepted when it is printed as at either end or as printed, or lies between
-// the ends.
+// Every printed result, as far as the report goes, that the explanation does not print the
+// same: the key results first, then the layer table, then the surface table's rows.
 std::vector<Difference> compareResults(const RecordedReport& report, int insulationLayer,
-                                       const RecomputedSpan& span);
+                                       const RecomputedResults& explanation);
 
 }  // namespace varmikon

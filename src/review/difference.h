@@ -11,6 +11,9 @@ struct Difference {
   std::string printed;     // as the report prints it, blanks around it dropped
   std::string recomputed;  // what the inputs give; for a row, what the data files say
   bool dataRow = false;    // a recorded row that the data files do not hold
+  // A result that turns on a value printed as the overflow fill which no data file tells:
+  // the report cannot be checked there, which is not a fault of the report.
+  bool unverifiable = false;
 };
 
 // A field without the blanks around it.

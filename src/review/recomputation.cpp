@@ -1,9 +1,13 @@
 #include "review/recomputation.h"
 
+#include <algorithm>
+
 #include "calc/run_calculation.h"
+#include "calc/sanitary.h"
 #include "model/design_case.h"
 #include "refdata/material.h"
 #include "report/results_section.h"
+#include "report/section_schemas.h"
 #include "review/printed_number.h"
 
 namespace varmikon {
@@ -11,21 +15,19 @@ namespace {
 
 // Half the last printed digit of a thickness (F5.2).
 constexpr double kThicknessHalfStep = 0.005;
+// The least λ that F6.3 prints as the overflow fill: 99.9995 rounds to 100.000.
+constexpr float kLeastOverflowConductivity = 99.9995f;
+// The float sums of the run lie within this share of the exact ones.
+constexpr double kFloatSlack = 1e-6;
 
 float realOf(const std::string& field, int decimals) {
   const auto number = readPrintedNumber(field, decimals);
   return number && !number->overflow ? static_cast<float>(number->value) : 0.0f;
 }
 
-float thicknessAt(const std::string& printed, IntervalEnd end) {
-  const double value = realOf(printed, 2);
-  if (end == IntervalEnd::Low) return static_cast<float>(value - kThicknessHalfStep);
-  if (end == IntervalEnd::High) return static_cast<float>(value + kThicknessHalfStep);
-  return static_cast<float>(value);
-}
-
-// The design case the report records. Layer k is made of material k of `materials`, which
-// carries the recorded λ and S under both conditions.
+// The design case the report records, with the insulation layer's thickness 0. Layer k is
+// made of material k of `materials`, which carries the recorded λ and S under both
+// conditions.
 DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice& choice,
                         MaterialTable& materials) {
   DesignCase designCase;
@@ -45,25 +47,81 @@ DesignCase recordedCase(const RecordedReport& report, const RecomputationChoice&
     const RecordedMaterial& recorded = report.materials[static_cast<size_t>(k - 1)];
     Material& material = materials.at(k);
     material.density = realOf(recorded.density, 0);
-    material.conductivityA = material.conductivityB = realOf(recorded.conductivity, 3);
-    material.assimilationA = material.assimilationB = realOf(recorded.assimilation, 3);
-    Layer& layer = designCase.layer(k);
-    layer.materialNo = k;
-    const bool printed = static_cast<size_t>(k) <= report.layers.size();
-    if (k != choice.insulationLayer && printed) {
-      layer.thickness =
-          thicknessAt(report.layers[static_cast<size_t>(k - 1)].thickness, choice.end);
+    // With R0 given only the insulation's λ enters the calculation; the others only need
+    // one it accepts.
+    float lambda = realOf(recorded.conductivity, 3);
+    if (isOverflowFill(recorded.conductivity)) lambda = kLeastOverflowConductivity;
+    if (k == choice.insulationLayer && choice.insulationConductivity > 0) {
+      lambda = choice.insulationConductivity;
     }
+    material.conductivityA = material.conductivityB = lambda;
+    material.assimilationA = material.assimilationB = realOf(recorded.assimilation, 3);
+    designCase.layer(k).materialNo = k;
   }
   return designCase;
 }
 
+// The data files' row that the report's row of the layer prints exactly, overflow fill and
+// all.
+const Material* dataMaterialOf(const RecordedReport& report, int layer, const ReferenceData& data) {
+  const int conditions = report.conditions[0] == 'A' ? 0 : 1;
+  std::vector<std::string> recorded =
+      kMaterialRowSchema.columnsOf(report.materials.at(static_cast<size_t>(layer - 1)));
+  recorded.erase(recorded.begin());
+  const auto& rows = data.printed.materials[static_cast<size_t>(conditions)];
+  const auto found = std::find(rows.begin(), rows.end(), recorded);
+  if (found == rows.end()) return nullptr;
+  return &data.materials.at(static_cast<int>(found - rows.begin()) + 1);
+}
+
 }  // namespace
 
-RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice) {
+std::optional<float> layerConductivity(const RecordedReport& report, int layer,
+                                       const ReferenceData* data) {
+  const auto printed =
+      readPrintedNumber(report.materials.at(static_cast<size_t>(layer - 1)).conductivity, 3);
+  if (printed && !printed->overflow) return static_cast<float>(printed->value);
+  if (!printed || !data) return std::nullopt;
+  const Material* material = dataMaterialOf(report, layer, *data);
+  if (!material) return std::nullopt;
+  OperatingConditions conditions;
+  conditions.index = report.conditions[0] == 'A' ? 1 : 2;
+  return conductivityUnder(*material, conditions);
+}
+
+ResistanceSpan resistanceSpan(const RecordedReport& report, int insulationLayer,
+                              const ReferenceData* data) {
+  const double surfaces =
+      double(static_cast<float>(1.0 / double(kInnerCoefficient) + double(kOuterResistance)));
+  ResistanceSpan span{surfaces, surfaces, surfaces};
+  const size_t shown = std::min(report.layers.size(), report.materials.size());
+  for (size_t i = 0; i < shown; ++i) {
+    const int layer = static_cast<int>(i + 1);
+    if (layer == insulationLayer) continue;
+    const auto thickness = readPrintedNumber(report.layers[i].thickness, 2);
+    if (!thickness || thickness->overflow) continue;
+    const double low = std::max(0.0, thickness->value - kThicknessHalfStep);
+    const double high = thickness->value + kThicknessHalfStep;
+    if (const auto lambda = layerConductivity(report, layer, data); lambda && *lambda > 0) {
+      span.low += low / double(*lambda);
+      span.high += high / double(*lambda);
+      span.asPrinted += thickness->value / double(*lambda);
+    } else {
+      // Any λ the field cannot show: from almost nothing up to the least such λ's share.
+      span.high += high / kLeastOverflowConductivity;
+      span.asPrinted += thickness->value / kLeastOverflowConductivity;
+    }
+  }
+  span.low *= 1 - kFloatSlack;
+  span.high *= 1 + kFloatSlack;
+  return span;
+}
+
+RecomputedResults recomputeAt(const RecordedReport& report, const RecomputationChoice& choice,
+                              float R0) {
   MaterialTable materials;
   const DesignCase designCase = recordedCase(report, choice, materials);
-  return printResults(designCase, materials, runCalculation(designCase, materials));
+  return printResults(designCase, materials, runCalculationFrom(designCase, materials, R0));
 }
 
 }  // namespace varmikon

@@ -2,25 +2,45 @@
 // The results recomputed from a report's recorded inputs: the program's own calculation on
 // the design case they give, printed field by field as the results section prints them.
 
+#include <optional>
+
 #include "report/recorded_report.h"
+#include "review/reference_data.h"
 
 namespace varmikon {
-
-// Where in its rounding interval each printed thickness is taken: as printed, or at the
-// end that gives the construction the least or the most resistance.
-enum class IntervalEnd { Low, Printed, High };
 
 // How the inputs that the report does not print are taken.
 struct RecomputationChoice {
   int insulationLayer = 1;  // the layer whose thickness the search finds
   int roomNumber = 1;       // stands for the room group of DT and Rэк
-  IntervalEnd end = IntervalEnd::Printed;
+  // The insulation's λ: as printed, or from the data files or tried where the report
+  // prints it as the overflow fill; 0 takes it as printed.
+  float insulationConductivity = 0;
 };
 
 using RecomputedResults = PrintedResults;
 
-// The report must hold its materials table whole. Layers the calculation refuses give
-// empty results, as the run's report would hold no results section.
-RecomputedResults recompute(const RecordedReport& report, const RecomputationChoice& choice);
+// The resistance before insulation that the printed inputs allow: each thickness anywhere
+// in its rounding interval, each λ printed as the overflow fill from the data files when
+// they hold its row, else anywhere above what the field can show.
+struct ResistanceSpan {
+  double low = 0, high = 0;
+  double asPrinted = 0;  // every thickness and λ as printed
+};
+
+// The layers other than the insulation layer; the report must hold its materials table
+// whole.
+ResistanceSpan resistanceSpan(const RecordedReport& report, int insulationLayer,
+                              const ReferenceData* data);
+
+// The λ of a layer: as printed, or from the data files for the overflow fill; nothing for
+// the overflow fill of a row the data files do not hold.
+std::optional<float> layerConductivity(const RecordedReport& report, int layer,
+                                       const ReferenceData* data);
+
+// The calculation from the resistance R0 before insulation. Layers the calculation refuses
+// give empty results, as the run's report would hold no results section.
+RecomputedResults recomputeAt(const RecordedReport& report, const RecomputationChoice& choice,
+                              float R0);
 
 }  // namespace varmikon

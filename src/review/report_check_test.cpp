@@ -111,6 +111,60 @@ const PlantedEdit kPlantedEdits[] = {
            reportLineStarting(exampleReport("kiev-school-basement-floor.txt"), "          │Киев"));
      },
      {"TN", "-26.0", "-22.0"}},
+    // 12 °C has 1403 Pa in the saturation table; no surface temperature gives 1404.
+    {"E off the saturation table",
+     [](const std::string& report) {
+       return withReportLine(
+           report, "           │    .02",
+           "           │    .02   │     12    │         1404.         │    81.  │");
+     },
+     {"E (AD = .02)", "1404.", "1403."}},
+    // 100 * 1135 / 1403 = 80.9: 81 %, whatever the surface temperature within the degree.
+    {"FVP against its own E",
+     [](const std::string& report) {
+       return withReportLine(
+           report, "           │    .02",
+           "           │    .02   │     12    │         1403.         │    80.  │");
+     },
+     {"FVP (AD = .02)", "80.", "81."}},
+    // 12 °C would need E 1403 in the same row.
+    {"TPOV with its E unchanged",
+     [](const std::string& report) {
+       return withReportLine(
+           report, "           │    .04",
+           "           │    .04   │     12    │         1497.         │    76.  │");
+     },
+     {"TPOV (AD = .04)", "12", "13"}},
+    // The search stops at the thickness of its last row, .06, which the layer table prints.
+    {"the last surface row removed",
+     [](const std::string& report) { return withoutReportLine(report, "           │    .06"); },
+     {"строка таблицы температур AD = .06", "нет строки", "14 1599. 71."}},
+    // The search steps by .02 m.
+    {"AD off the search's step",
+     [](const std::string& report) {
+       return withReportLine(
+           report, "           │  2  прошивные",
+           "           │  2  прошивные                              │     .05   │");
+     },
+     {"AD (слой 2)", ".05", ".06"}},
+    // Brick of .35 m instead of .25 m would give R0 .123 higher, and AD .04 with RK 1.555
+    // nowhere; every result holds with the .25 m the other figures need.
+    {"a thickness of a layer other than the insulation",
+     [](const std::string& report) {
+       return withReportLine(
+           report, "           │  1  глиняного",
+           "           │  1  глиняного обыкновенного (сплошного)    │     .35   │");
+     },
+     {"толщина слоя 1", ".35", ".25"}},
+    // The thicknesses' intervals move R0 by at most .005 / .81 * 2 = .012; RK 1.655 would
+    // need .1 more, and with it the surface rows would be warmer.
+    {"RK beyond what the thicknesses allow",
+     [](const std::string& report) {
+       return withReportLine(
+           report, "           R     ОГРАЖДАЮЩЕЙ",
+           "           R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =  1.655(м.кв С)/Вт");
+     },
+     {"RK", "1.655", "1.555"}},
     // Zone 2 and regime 2 give B.
     {"the operating conditions changed",
      [](const std::string& report) {
@@ -195,6 +249,19 @@ TEST(PlantedEdit, LayerRowRemovedFromTheLayerTableIsCaught) {
   }
 }
 
+// Kiev's floor has RK 2.467 above Rэк 1.900: ADU is AD itself.
+TEST(PlantedEdit, ADUOtherThanADWithRKAboveREKIsCaught) {
+  const std::string kiev = "kiev-school-basement-floor.txt";
+  const std::string edited =
+      withReportLine(exampleReport(kiev), "           РЕКОМЕНДУЕМАЯ",
+                     "           РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=  .09 [м]");
+  const auto differences = shown(checkReport(edited, &shippedData()));
+  ASSERT_EQ(differences.size(), 1u) << listed(differences);
+  EXPECT_EQ(differences[0].quantity, "ADU");
+  EXPECT_EQ(differences[0].printed, ".09");
+  EXPECT_EQ(differences[0].recomputed, ".10");
+}
+
 // Irkutsk's wall is one layer, the insulation itself: its row of the layer table prints AD,
 // which the search of the report's own inputs puts at .28.
 TEST(PlantedEdit, EditedThicknessOfAnInsulationLayer1IsCaught) {
@@ -219,6 +286,58 @@ TEST(TypedThickness, ThatThePrintRoundsIsNotFlagged) {
             std::string::npos);
   const ReportCheck check = checkReport(run.report, &shippedData());
   EXPECT_TRUE(check.differences.empty()) << listed(shown(check));
+}
+
+// Thicknesses of the brick that the print rounds, each typed as a student may: the report
+// the run writes for each is explained by some thickness within the printed one's interval.
+class RoundedThickness : public testing::TestWithParam<const char*> {};
+
+TEST_P(RoundedThickness, ReportOfTheRunIsConsistent) {
+  const ProgramRun run = runOnAnswerText(withAnswerLine(exampleAnswers(kMoscow), 33, GetParam()));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  for (const ReferenceData* data : {&shippedData(), static_cast<const ReferenceData*>(nullptr)}) {
+    const ReportCheck check = checkReport(run.report, data);
+    EXPECT_TRUE(check.differences.empty()) << listed(shown(check));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedThickness, RoundedThickness,
+                         testing::Values("0.2996", "0.578", "0.125", "0.005", "2.995"),
+                         [](const auto& info) { return caseName(info.param); });
+
+// Aluminium (material 41) as the outer layer: its λ of 221 does not fit F6.3 and is printed
+// as asterisks. Its .12 m add .12 / 221 = .0005 to R0, which the data files tell and which,
+// without them, lies among what any λ of 100 or more gives.
+TEST(OverflowConductivity, AluminiumLayerIsConsistentWithAndWithoutData) {
+  const ProgramRun run = runOnAnswerText(withAnswerLine(exampleAnswers(kMoscow), 30, "41"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_NE(cp866ToUtf8(run.report).find("******"), std::string::npos);
+  for (const ReferenceData* data : {&shippedData(), static_cast<const ReferenceData*>(nullptr)}) {
+    const ReportCheck check = checkReport(run.report, data);
+    EXPECT_TRUE(check.differences.empty()) << listed(shown(check));
+    EXPECT_EQ(cp866ToUtf8(consistencyVerdict(check.differences, true)), "согласован");
+  }
+  // An edit is still caught beside it.
+  const ReportCheck edited = checkReport(
+      withReportLine(run.report, "           │    .02",
+                     "           │    .02   │     12    │         1404.         │    81.  │"),
+      nullptr);
+  EXPECT_TRUE(
+      std::any_of(edited.differences.begin(), edited.differences.end(),
+                  [](const Difference& d) { return cp866ToUtf8(d.quantity) == "E (AD = .02)"; }))
+      << listed(shown(edited));
+}
+
+// Aluminium as the insulation: every result turns on its λ, which the data files tell; without
+// them the report cannot be judged, and the verdict says so instead of calling it inconsistent.
+TEST(OverflowConductivity, AluminiumInsulationIsUncheckedWithoutData) {
+  const ProgramRun run = runOnAnswerText(withAnswerLine(exampleAnswers(kMoscow), 29, "41"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const ReportCheck withData = checkReport(run.report, &shippedData());
+  EXPECT_TRUE(withData.differences.empty()) << listed(shown(withData));
+  const ReportCheck without = checkReport(run.report, nullptr);
+  const std::string verdict = cp866ToUtf8(consistencyVerdict(without.differences, false));
+  EXPECT_EQ(verdict.rfind("не согласован", 0), std::string::npos) << verdict;
 }
 
 // Баку (region 5) with the flat's living room: GSOT = (18 - 4.6) * 110 = 1474, below the

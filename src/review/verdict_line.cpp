@@ -72,7 +72,16 @@ std::string studentOf(const RecordedReport& report) {
   return student.empty() ? cp("(строка студента пуста)") : student;
 }
 
-std::string consistencyVerdict(const std::vector<Difference>& differences, bool all) {
+std::string consistencyVerdict(const std::vector<Difference>& allDifferences, bool all) {
+  std::vector<Difference> differences;
+  for (const Difference& difference : allDifferences) {
+    if (!difference.unverifiable) differences.push_back(difference);
+  }
+  if (differences.empty() && !allDifferences.empty()) {
+    return cp(
+        "не проверен: результаты зависят от k утеплителя, напечатанного звездочками, "
+        "а в данных (--data) его нет");
+  }
   if (differences.empty()) return cp("согласован");
   std::string verdict = cp("не согласован: ");
   for (size_t i = 0; i < differences.size(); ++i) {

@@ -100,11 +100,14 @@ std::string incompleteNote(const RecordedReport& report) {
   return cp("неполный: обрывается после ") + sectionName(report.lastSection);
 }
 
+std::string verdictOpening(const RecordedReport& report) {
+  if (report.complete()) return {};
+  return incompleteNote(report) + cp(", до этого места ");
+}
+
 std::string reportVerdict(const RecordedReport& report, const std::vector<Difference>& differences,
                           bool all) {
-  const std::string consistency = consistencyVerdict(differences, all);
-  if (report.complete()) return consistency;
-  return incompleteNote(report) + cp(", до этого места ") + consistency;
+  return verdictOpening(report) + consistencyVerdict(differences, all);
 }
 
 std::string printedAD(const RecordedReport& report, int insulationLayer) {

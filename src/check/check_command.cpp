@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "check/check_options.h"
@@ -21,6 +25,7 @@
 #include "check/shown_name.h"
 #include "check/stop_signals.h"
 #include "check/table_file.h"
+#include "check/text_spool.h"
 #include "codepage/cp866.h"
 #include "failure/failure_lines.h"
 #include "report/report_reader.h"
@@ -151,11 +156,12 @@ bool openTable(const CheckOptions& options, Printer& printer, std::optional<Tabl
 bool refusedAsOneOf(const CheckOptions& options, const std::optional<TableFile>& table,
                     const std::vector<FileIdentity>& files, Printer& printer) {
   if (!table || !table->isAmong(files)) return false;
-  printer.errorLine(failure_lines::checkTableRefused(
-      printer.name(*options.csvFile), failure_lines::TableRefusal::OneOfTheFiles));
+  printer.errorLine(failure_lines::checkTableRefused(printer.name(*options.csvFile),
+                                                     failure_lines::TableRefusal::OneOfTheFiles));
   return true;
 }
 
+// Writes the table: the header and the rows, each a finished line.
 int writeTable(const CheckOptions& options, std::optional<TableFile>& table,
                const std::vector<std::vector<std::string>>& rows, Printer& printer, int status,
                const std::vector<std::string>& header = csvHeader()) {
@@ -207,20 +213,81 @@ int drawVariantSheet(const CheckOptions& options, const CheckSetting& setting, P
   return writeTable(options, table, rows, printer, kAllConsistent, variantCsvHeader());
 }
 
-// One report of the command line: checked, or why it could not be.
-struct CheckedReport {
-  std::string file;
-  std::optional<ReportCheck> check;
-  std::string failure;  // code page 866, when there is no check
-  std::optional<FileIdentity> identity;
+// One report of the command line as the check keeps it until every one is read: what its
+// verdict line and its table row need, and not the report itself. Its texts wait in the
+// spool, so that a consistent report holds no memory of its own beyond this.
+// What each report is held against: the data files, when there are any, and the variants
+// of --variants-file; whether the table is asked for.
+struct Holding {
+  const ReferenceData* data = nullptr;
+  const std::vector<Variant>* variants = nullptr;
+  bool forTable = false;
 };
 
-CheckedReport checkFile(const std::string& file, const ReferenceData* data,
-                        const Printer& printer) {
+struct CheckedReport {
+  const std::string* file = nullptr;  // as named on the command line
+  std::string failure;                // code page 866, when it could not be checked
+  std::uint64_t studentKey = 0;       // a hash of the student line, for finding it twice
+  TextSpool::Place student;           // the student line without its blanks; none when blank
+  std::string opening;                // what the verdict says before the differences
+  std::vector<Difference> differences;
+  bool complete = false;
+  TextSpool::Place rowStart;        // the table row's cells before the verdict, with their comma
+  std::optional<VariantHold> hold;  // the report held to its variant, when there are variants
+
+  // The verdict, with every difference or the first.
+  std::string verdict(bool all) const { return opening + consistencyVerdict(differences, all); }
+};
+
+// The line's verdict of a report held to its variant, before the check's own.
+std::string withVariant(const VariantHold& hold, const std::string& verdict, bool all) {
+  return variantVerdict(hold, all) + (hold.matches() ? ", " : "; ") + verdict;
+}
+
+// The verdict of the report's line (every difference or the first), held to its variant
+// when there are variants.
+std::string lineVerdict(const CheckedReport& report, bool all) {
+  const std::string verdict = report.verdict(all);
+  return report.hold ? withVariant(*report.hold, verdict, all) : verdict;
+}
+
+// The student as the verdict line shows it.
+std::string shownStudent(const CheckedReport& report, const TextSpool& texts) {
+  const std::string student = texts.read(report.student);
+  return student.empty() ? studentOf(RecordedReport{}) : student;
+}
+
+// What the check keeps of a report it has checked; the table row only when there is a table.
+void keepCheck(const ReportCheck& check, const Holding& holding, const Printer& printer,
+               TextSpool& texts, CheckedReport& kept) {
+  const std::string student = trimmed(check.report.studentLine);
+  kept.studentKey = std::hash<std::string>()(student);
+  kept.student = texts.add(student);
+  kept.opening = conversionNote(check.conversions) + verdictOpening(check.report);
+  kept.differences = check.differences;
+  kept.complete = check.report.complete();
+  if (holding.variants) {
+    kept.hold =
+        holdToVariant(check.report, check.insulationLayer, *holding.variants, *holding.data);
+  }
+  if (!holding.forTable) return;
+  std::vector<std::string> cells =
+      csvRow(printer.tableName(*kept.file), check.report, check.insulationLayer, "");
+  if (kept.hold) {
+    const std::optional<int>& number = kept.hold->number;
+    cells = withVariantColumn(cells, number ? std::to_string(*number) : std::string());
+  }
+  cells.pop_back();  // the verdict, known when every report has been read
+  kept.rowStart = texts.add(csvCells(cells) + ',');
+}
+
+CheckedReport checkFile(const std::string& file, const Holding& holding, const Printer& printer,
+                        TextSpool& texts, std::vector<FileIdentity>& identities) {
   const NamedReport named = namedReport(file);
   OpenedFile opened = openNamedReport(named);
-  CheckedReport checked{file, std::nullopt, "", std::nullopt};
-  if (opened.refusal == Refusal::None) checked.identity = opened.identity;
+  CheckedReport checked;
+  checked.file = &file;
+  if (opened.refusal == Refusal::None) identities.push_back(opened.identity);
   if (opened.refusal == Refusal::None && !printer.showsSafely(named.handedInPart())) {
     opened.refusal = Refusal::Unshowable;
   }
@@ -234,10 +301,11 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data,
     return checked;
   }
   try {
-    checked.check = checkReport(*bytes, data);
-    if (checked.check->problem) {
-      checked.failure = failure_lines::notAReport(*checked.check->problem);
-      checked.check.reset();
+    const ReportCheck check = checkReport(*bytes, holding.data);
+    if (check.problem) {
+      checked.failure = failure_lines::notAReport(*check.problem);
+    } else {
+      keepCheck(check, holding, printer, texts, checked);
     }
   } catch (const std::exception& failure) {
     // A fault of the check met in this report: it is named unchecked, and the rest go on.
@@ -246,27 +314,80 @@ CheckedReport checkFile(const std::string& file, const ReferenceData* data,
   return checked;
 }
 
+// Among reports whose student lines hash alike: those with the same line, each file once,
+// each named in the others' verdicts.
+void markAmong(const std::vector<size_t>& alike, std::vector<CheckedReport>& reports,
+               const TextSpool& texts, const Printer& printer) {
+  std::map<std::string, std::vector<size_t>> filesOf;
+  for (const size_t i : alike) {
+    auto& files = filesOf[texts.read(reports[i].student)];
+    const auto sameFile = [&](size_t k) { return *reports[k].file == *reports[i].file; };
+    if (std::none_of(files.begin(), files.end(), sameFile)) files.push_back(i);
+  }
+  for (const size_t i : alike) {
+    const auto& files = filesOf[texts.read(reports[i].student)];
+    if (files.size() < 2) continue;
+    const std::string& file = *reports[i].file;
+    const size_t other = *reports[files[0]].file == file ? files[1] : files[0];
+    reports[i].differences.push_back(
+        {cp("строка студента"), "", cp("та же в ") + printer.name(*reports[other].file), true});
+  }
+}
+
 // Reports handed in under the same student line: at most one of them is that student's.
 // A file named twice is one report.
-void markSharedStudentLines(std::vector<CheckedReport>& reports, const Printer& printer) {
-  const auto studentOf = [](const CheckedReport& report) {
-    return report.check ? trimmed(report.check->report.studentLine) : std::string();
+void markSharedStudentLines(std::vector<CheckedReport>& reports, const TextSpool& texts,
+                            const Printer& printer) {
+  // The reports with a student line, by its hash: only those whose hash comes twice are read.
+  std::vector<size_t> order;
+  for (size_t i = 0; i < reports.size(); ++i) {
+    if (reports[i].student.size > 0) order.push_back(i);
+  }
+  const auto byKey = [&](size_t a, size_t b) {
+    return std::tie(reports[a].studentKey, a) < std::tie(reports[b].studentKey, b);
   };
-  std::map<std::string, std::vector<std::string>> filesOf;
-  for (const CheckedReport& report : reports) {
-    auto& files = filesOf[studentOf(report)];
-    if (std::find(files.begin(), files.end(), report.file) == files.end()) {
-      files.push_back(report.file);
+  std::sort(order.begin(), order.end(), byKey);
+  for (size_t from = 0; from < order.size();) {
+    size_t to = from + 1;
+    while (to < order.size() && reports[order[to]].studentKey == reports[order[from]].studentKey) {
+      ++to;
+    }
+    if (to - from > 1) {
+      markAmong(std::vector<size_t>(order.begin() + static_cast<std::ptrdiff_t>(from),
+                                    order.begin() + static_cast<std::ptrdiff_t>(to)),
+                reports, texts, printer);
+    }
+    from = to;
+  }
+}
+
+// The table of the reports checked: a row each, in their order, with the full verdict.
+int writeReportTable(const CheckOptions& options, TableFile& table,
+                     const std::vector<CheckedReport>& reports, const TextSpool& texts,
+                     bool variants, Printer& printer, int status) {
+  const auto withColumn = [variants](std::vector<std::string> cells, const char* variant) {
+    return variants ? withVariantColumn(std::move(cells), variant) : cells;
+  };
+  std::optional<std::string> failure = table.start();
+  if (!failure) failure = table.add(csvLine(withColumn(csvHeader(), "вариант")));
+  for (size_t i = 0; i < reports.size() && !failure; ++i) {
+    const CheckedReport& entry = reports[i];
+    if (!entry.failure.empty()) {
+      failure = table.add(csvLine(withColumn(
+          csvRow(printer.tableName(*entry.file), RecordedReport{}, 0, entry.failure), "")));
+      continue;
+    }
+    try {
+      failure =
+          table.add(texts.read(entry.rowStart) + csvLine({cp866ToUtf8(lineVerdict(entry, true))}));
+    } catch (const std::runtime_error& error) {
+      failure = error.what();
     }
   }
-  for (CheckedReport& report : reports) {
-    const std::string student = studentOf(report);
-    const auto& files = filesOf[student];
-    if (student.empty() || files.size() < 2) continue;
-    const std::string& other = files[0] == report.file ? files[1] : files[0];
-    report.check->differences.push_back(
-        {cp("строка студента"), "", cp("та же в ") + printer.name(other), true});
-  }
+  if (!failure) failure = table.finish();
+  if (!failure) return status;
+  printer.errorLine(failure_lines::checkTableNotWritten(printer.name(*options.csvFile), *failure));
+  return kUnreadable;
 }
 
 // The variants of --variants-file, read as a file handed in is; the error line when it
@@ -289,11 +410,6 @@ std::optional<std::vector<Variant>> readVariants(const CheckOptions& options, Pr
   return std::get<0>(std::move(read));
 }
 
-// The line's verdict of a report held to its variant, before the check's own.
-std::string withVariant(const VariantHold& hold, const std::string& verdict, bool all) {
-  return variantVerdict(hold, all) + (hold.matches() ? ", " : "; ") + verdict;
-}
-
 int checkReports(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
   std::optional<TableFile> table;
   if (!openTable(options, printer, table)) return kUnreadable;
@@ -313,53 +429,38 @@ int checkReports(const CheckOptions& options, const CheckSetting& setting, Print
   } else {
     printer.errorLine(failure_lines::checkNoDataForRows());
   }
+  const Holding holding{data ? &*data : nullptr, variants ? &*variants : nullptr,
+                        table.has_value()};
+  TextSpool texts;
   std::vector<CheckedReport> reports;
+  reports.reserve(options.reports.size());
   std::vector<FileIdentity> identities;
+  identities.reserve(options.reports.size());
   for (const std::string& file : options.reports) {
     if (const int signal = stopSignal()) return stoppedBy(signal, printer);
-    reports.push_back(checkFile(file, data ? &*data : nullptr, printer));
-    if (reports.back().identity) identities.push_back(*reports.back().identity);
+    reports.push_back(checkFile(file, holding, printer, texts, identities));
   }
   if (const int signal = stopSignal()) return stoppedBy(signal, printer);
   if (refusedAsOneOf(options, table, identities, printer)) return kUnreadable;
-  markSharedStudentLines(reports, printer);
+  markSharedStudentLines(reports, texts, printer);
   int status = kAllConsistent;
-  std::vector<std::vector<std::string>> rows;
   for (const CheckedReport& entry : reports) {
-    if (!entry.check) {
-      printer.line(printer.name(entry.file) + ": " + entry.failure);
-      rows.push_back(csvRow(printer.tableName(entry.file), RecordedReport{}, 0, entry.failure));
-      if (variants) rows.back() = withVariantColumn(rows.back(), "");
+    if (!entry.failure.empty()) {
+      printer.line(printer.name(*entry.file) + ": " + entry.failure);
       status = kUnreadable;
       continue;
     }
-    const ReportCheck& check = *entry.check;
-    const std::string converted = conversionNote(check.conversions);
-    std::string verdict =
-        converted + reportVerdict(check.report, check.differences, options.verbose);
-    std::string fullVerdict = converted + reportVerdict(check.report, check.differences, true);
-    std::optional<VariantHold> hold;
-    if (variants) {
-      hold = holdToVariant(check.report, check.insulationLayer, *variants, *data);
-      verdict = withVariant(*hold, verdict, options.verbose);
-      fullVerdict = withVariant(*hold, fullVerdict, true);
-    }
-    printer.line(printer.name(entry.file) + ": " + studentOf(check.report) + " - " + verdict);
-    if (!check.differences.empty() || !check.report.complete() || (hold && !hold->matches())) {
+    printer.line(printer.name(*entry.file) + ": " + shownStudent(entry, texts) + " - " +
+                 lineVerdict(entry, options.verbose));
+    const bool heldApart = entry.hold && !entry.hold->matches();
+    if (!entry.differences.empty() || !entry.complete || heldApart) {
       status = std::max(status, kSomeInconsistent);
     }
-    rows.push_back(
-        csvRow(printer.tableName(entry.file), check.report, check.insulationLayer, fullVerdict));
-    if (hold) {
-      rows.back() = withVariantColumn(rows.back(),
-                                      hold->number ? std::to_string(*hold->number) : std::string());
-    }
   }
-  if (variants) {
-    return writeTable(options, table, rows, printer, status,
-                      withVariantColumn(csvHeader(), "вариант"));
-  }
-  return writeTable(options, table, rows, printer, status);
+  // A stop that came after the last file still stops the check before it writes.
+  if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+  if (!table) return status;
+  return writeReportTable(options, *table, reports, texts, variants.has_value(), printer, status);
 }
 
 // The first line of what a run wrote on its standard error stream (UTF-8, as its locale
@@ -466,8 +567,15 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
   int status = kAllConsistent;
   int replays = 0;
   std::vector<std::vector<std::string>> rows;
+  // One folder for the whole class, the data copied once; made when the first answer file
+  // is replayed, and removed before a stop says that it is.
+  std::optional<ReplayFolder> replayFolder;
+  const auto stopped = [&](int signal) {
+    replayFolder.reset();
+    return stoppedBy(signal, printer);
+  };
   for (const std::string& name : folder->answerNames()) {
-    if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+    if (const int signal = stopSignal()) return stopped(signal);
     OpenedFile answers = folder->openAnswers(name);
     if (answers.refusal == Refusal::None && !printer.showsSafely(name)) {
       answers.refusal = Refusal::Unshowable;
@@ -475,19 +583,21 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (answers.refusal != Refusal::None) {
       const std::string note = refusalNote(answers.refusal);
       printer.line(printer.name(name) + ": " + note);
-      rows.push_back(csvRow(printer.tableName(name), RecordedReport{}, 0, note));
+      if (table) rows.push_back(csvRow(printer.tableName(name), RecordedReport{}, 0, note));
       status = kUnreadable;
       continue;
     }
     const std::optional<HandedIn> handedIn = handedInBeside(*folder, name, printer, status);
     ProgramRun run;
     try {
-      run = runOnAnswers(setting.program, dataFiles, answers.descriptor.get());
+      if (!replayFolder) replayFolder.emplace(setting.program, dataFiles);
+      run = replayFolder->run(answers.descriptor.get());
     } catch (const std::exception& failure) {
+      replayFolder.reset();
       printer.errorLine(failure_lines::checkReplayNotStarted(printer.name(failure.what())));
       return kUnreadable;
     }
-    if (const int signal = stopSignal()) return stoppedBy(signal, printer);
+    if (const int signal = stopSignal()) return stopped(signal);
     ++replays;
     const std::optional<ReportCheck> replayed = readBack(run.report);
     const ReplayOutcome outcome = replayOutcome(handedIn, run, replayed ? &*replayed : nullptr);
@@ -497,11 +607,13 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     if (!table) continue;
     // The table holds what was handed in, with the replay's verdict; the replay's own
     // results only where nothing was.
-    const std::optional<ReportCheck> shown =
-        !handedIn ? replayed : handedIn->bytes ? readBack(*handedIn->bytes) : std::nullopt;
+    const std::optional<ReportCheck> shown = !handedIn         ? replayed
+                                             : handedIn->bytes ? readBack(*handedIn->bytes)
+                                                               : std::nullopt;
     rows.push_back(csvRow(name, shown ? shown->report : RecordedReport{},
                           shown ? shown->insulationLayer : 0, outcome.verdict));
   }
+  replayFolder.reset();
   if (replays == 0) {
     printer.errorLine(failure_lines::checkNothingToReplay(shownFolder));
     status = kUnreadable;

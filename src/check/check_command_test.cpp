@@ -82,6 +82,58 @@ TEST(CheckCommand, StudentLineOfAnotherReportIsCaught) {
                                  folder.file("kiev.OUT"));
 }
 
+// A line of blanks as long (in characters) as a UTF-8 line.
+std::string blanksFor(const std::string& line) {
+  std::string blanks;
+  for (const char c : line) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) blanks += ' ';
+  }
+  return blanks;
+}
+
+// The verdicts wait for the last report: the first of two under one student line is named
+// to the second, a file named twice stays one report, and blank student lines are no one's.
+TEST(CheckCommand, SharedStudentLinesAreFoundAmongManyReportsAndInTheTable) {
+  const TempFolder folder;
+  const std::string kiev = exampleReport("kiev-school-basement-floor.txt");
+  const std::string studentLine = reportLineStarting(kiev, "          Кузьменко");
+  folder.write("a.OUT", kiev);
+  folder.write("b.OUT", kiev);
+  folder.write("blank1.OUT", withReportLine(kiev, "          Кузьменко", blanksFor(studentLine)));
+  folder.write("blank2.OUT", withReportLine(kiev, "          Кузьменко", blanksFor(studentLine)));
+  const CommandResult result =
+      runCheck({"--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv"),
+                folder.file("a.OUT"), folder.file("blank1.OUT"), folder.file("a.OUT"),
+                folder.file("blank2.OUT"), folder.file("b.OUT")});
+  EXPECT_EQ(result.status, 1) << result.errors;
+  const std::string student = "Кузьменко О.Н., СФ, 3 курс, гр. 34 - ";
+  const std::string a = folder.file("a.OUT") + ": " + student +
+                        "не согласован: строка студента: та же в " + folder.file("b.OUT");
+  const std::vector<std::string> expected = {
+      a,
+      folder.file("blank1.OUT") + ": (строка студента пуста) - согласован",
+      a,
+      folder.file("blank2.OUT") + ": (строка студента пуста) - согласован",
+      folder.file("b.OUT") + ": " + student + "не согласован: строка студента: та же в " +
+          folder.file("a.OUT"),
+  };
+  EXPECT_EQ(result.lines, expected);
+  // The table: the header and a row a report, each with its full verdict last.
+  const std::string table = folder.read("group.csv");
+  std::vector<std::string> rows;
+  for (size_t at = 0; at < table.size();) {
+    const size_t end = table.find("\r\n", at);
+    rows.push_back(table.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(rows.size(), 6u);
+  const std::string shared = ",не согласован: строка студента: та же в ";
+  EXPECT_TRUE(rows[1].ends_with(shared + folder.file("b.OUT"))) << rows[1];
+  EXPECT_TRUE(rows[2].ends_with(",согласован")) << rows[2];
+  EXPECT_TRUE(rows[5].ends_with(shared + folder.file("a.OUT"))) << rows[5];
+  EXPECT_EQ(rows[1], rows[3]);
+}
+
 TEST(CheckCommand, FirstDifferenceOnlyUnlessEveryOneIsAsked) {
   const TempFolder folder;
   // Another city's row: TN, RTR and the heating period no longer follow.
@@ -254,6 +306,22 @@ TEST(ClassReplay, RunThatEndsInAnErrorSaysSo) {
       << result.lines[0];
 }
 
+// The class runs in one folder: a run that ends before its report sees nothing of the
+// report the run before it wrote there.
+TEST(ClassReplay, EachRunStartsWithoutTheReportOfTheOneBefore) {
+  const TempFolder folder;
+  folder.write("a.txt", exampleAnswers("moscow-brick-wall.txt"));
+  folder.write("b.txt", "");
+  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR});
+  ASSERT_EQ(result.lines.size(), 2u) << result.errors;
+  EXPECT_EQ(result.lines[1].rfind(
+                "b.txt: (нет отчета) - отчета рядом нет; результатов нет; прогон окончен с "
+                "ошибкой: varmikon: ввод закончился",
+                0),
+            0u)
+      << result.lines[1];
+}
+
 // Lines of two or more characters at the pauses would be commands on a keyboard; from an
 // answer file none of them runs.
 TEST(ClassReplay, CommandsAtThePausesNeverRun) {
@@ -322,11 +390,10 @@ TEST(CheckCommand, LinksFifosAndDevicesAmongTheReportsAreNamedAndSkipped) {
   traps.linkFile("/etc/passwd", "passwd.OUT");
   traps.linkFolder("petrov");
   ASSERT_EQ(::mkfifo(folder.file("fifo.OUT").c_str(), 0600), 0);
-  const CommandResult result =
-      runCheck({"--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv"),
-                folder.file("moscow.OUT"), folder.file("kim/OUT"), folder.file("ivanov.OUT"),
-                folder.file("passwd.OUT"), folder.file("petrov/OUT"), folder.file("fifo.OUT"),
-                "/dev/zero"});
+  const CommandResult result = runCheck(
+      {"--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv"), folder.file("moscow.OUT"),
+       folder.file("kim/OUT"), folder.file("ivanov.OUT"), folder.file("passwd.OUT"),
+       folder.file("petrov/OUT"), folder.file("fifo.OUT"), "/dev/zero"});
   EXPECT_EQ(result.status, 2);
   const std::vector<std::string> expected = {
       folder.file("moscow.OUT") + ": Петров П.П., АФ, 2 курс, гр. 21 - согласован",
@@ -382,8 +449,8 @@ TEST(ClassReplay, LinksFifosAndOddNamesInTheClassFolderAreSkippedEachWithItsLine
   traps.linkFile("/dev/zero", "zero.txt");
   ASSERT_EQ(::mkfifo(folder.file("fifo.txt").c_str(), 0600), 0);
   folder.write("esc\x1b[2J.txt", exampleAnswers("moscow-brick-wall.txt"));
-  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR,
-                                         "--csv", folder.file("group.csv")});
+  const CommandResult result = runCheck(
+      {"--answers", folder.path(), "--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv")});
   EXPECT_EQ(result.status, 2);
   const std::vector<std::string> expected = {
       "esc?[2J.txt: пропущен: в имени управляющие символы или знаки не в кодировке терминала",
@@ -435,8 +502,9 @@ TEST(CheckCommand, TableIsNeverWrittenOverAReportOrAFileOfAnotherKind) {
   folder.write("notes.txt", "заметки");
   std::filesystem::create_symlink(elsewhere.file("target.csv"), folder.file("link.csv"));
   std::filesystem::create_hard_link(folder.file("empty.OUT"), folder.file("hard.csv"));
-  const std::string notATable = " не записана: файл уже есть и это не таблица varmikon-check; "
-                                "укажите другое имя или удалите его\n";
+  const std::string notATable =
+      " не записана: файл уже есть и это не таблица varmikon-check; "
+      "укажите другое имя или удалите его\n";
   const std::string oneOfThem =
       " не записана: это один из проверяемых файлов; укажите имя файла таблицы\n";
   const struct {
@@ -452,8 +520,8 @@ TEST(CheckCommand, TableIsNeverWrittenOverAReportOrAFileOfAnotherKind) {
        " не записана: это символическая ссылка, а таблица по ссылке не пишется\n"},
   };
   for (const auto& each : cases) {
-    const CommandResult result = runCheck({"--data", VARMIKON_DATA_DIR, "--csv",
-                                           folder.file(each.table), folder.file(each.report)});
+    const CommandResult result = runCheck(
+        {"--data", VARMIKON_DATA_DIR, "--csv", folder.file(each.table), folder.file(each.report)});
     EXPECT_EQ(result.status, 2) << each.table;
     EXPECT_TRUE(result.lines.empty()) << each.table;
     EXPECT_EQ(result.errors, "varmikon-check: таблица " + folder.file(each.table) + each.why);
@@ -485,8 +553,8 @@ TEST(ClassReplay, TableGivesTheHandedInReportsValuesWithTheReplaysVerdict) {
   ASSERT_NE(adu, std::string::npos);
   edited.replace(adu, 9, "ADU=  .08");
   folder.write("moscow.OUT", edited);
-  const CommandResult result = runCheck({"--answers", folder.path(), "--data", VARMIKON_DATA_DIR,
-                                         "--csv", folder.file("group.csv")});
+  const CommandResult result = runCheck(
+      {"--answers", folder.path(), "--data", VARMIKON_DATA_DIR, "--csv", folder.file("group.csv")});
   EXPECT_EQ(result.status, 1);
   const std::string table = folder.read("group.csv");
   const std::string row = table.substr(table.find("\r\n") + 2);
@@ -522,9 +590,8 @@ TEST(CheckCommand, DataFolderErrorsNameTheFolder) {
   data.write("BASE3", "\r\n");
   const CommandResult shortFile = runCheck({"--data", data.path(), folder.file("moscow.OUT")});
   EXPECT_EQ(shortFile.status, 2);
-  EXPECT_EQ(shortFile.errors.rfind("varmikon-check: папка данных " + data.path() +
-                                       ": файл данных BASE3 ",
-                                   0),
+  EXPECT_EQ(shortFile.errors.rfind(
+                "varmikon-check: папка данных " + data.path() + ": файл данных BASE3 ", 0),
             0u)
       << shortFile.errors;
 }

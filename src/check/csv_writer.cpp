@@ -103,13 +103,15 @@ std::vector<std::string> withVariantColumn(std::vector<std::string> fields,
   return fields;
 }
 
-std::string csvLine(const std::vector<std::string>& fields) {
+std::string csvCells(const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
     line += csvField(fields[i]);
   }
-  return line + "\r\n";
+  return line;
 }
+
+std::string csvLine(const std::vector<std::string>& fields) { return csvCells(fields) + "\r\n"; }
 
 }  // namespace varmikon

@@ -28,5 +28,7 @@ std::vector<std::string> withVariantColumn(std::vector<std::string> fields,
 // =, +, -, @, a tab or a carriage return), quoted where it holds a comma or a quotation mark,
 // a quotation mark doubled, and CR LF at the end.
 std::string csvLine(const std::vector<std::string>& fields);
+// The same cells without the line end.
+std::string csvCells(const std::vector<std::string>& fields);
 
 }  // namespace varmikon

@@ -25,15 +25,38 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
 
 ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         int input) {
-  const ScratchFolder folder;
+  ReplayFolder folder(program, dataFiles);
+  return folder.run(input);
+}
+
+namespace {
+
+constexpr const char* kErrorsFile = ".errors";
+
+}  // namespace
+
+ReplayFolder::ReplayFolder(std::string program, const std::vector<std::string>& dataFiles)
+    : program_(std::move(program)), folder_(std::make_unique<ScratchFolder>()) {
   for (const std::string& file : dataFiles) {
     const std::filesystem::path path(file);
-    std::filesystem::copy_file(path, folder.path() / path.filename());
+    std::filesystem::copy_file(path, folder_->path() / path.filename());
   }
-  const std::string errorsPath = (folder.path() / ".errors").string();
+}
+
+ReplayFolder::~ReplayFolder() = default;
+
+void ReplayFolder::clear() const {
+  std::error_code ignored;
+  std::filesystem::remove(folder_->path() / "OUT", ignored);
+  std::filesystem::remove(folder_->path() / kErrorsFile, ignored);
+}
+
+ProgramRun ReplayFolder::run(int input) {
+  clear();
+  const std::string errorsPath = (folder_->path() / kErrorsFile).string();
   ChildStart start;
-  start.command = {program};
-  start.folder = folder.path().string();
+  start.command = {program_};
+  start.folder = folder_->path().string();
   start.input = ChildStream::descriptor(input);
   start.output = ChildStream::nullDevice();
   start.errors = ChildStream::writeTo(errorsPath);
@@ -43,10 +66,11 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
   ProgramRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (run.status == kChildNotStarted || run.status == kChildSetupFailed) {
-    throw std::runtime_error("cannot start " + program);
+    throw std::runtime_error("cannot start " + program_);
   }
-  run.report = readOwnFile((folder.path() / "OUT").string()).value_or("");
+  run.report = readOwnFile((folder_->path() / "OUT").string()).value_or("");
   run.errors = readOwnFile(errorsPath).value_or("");
+  clear();
   return run;
 }
 

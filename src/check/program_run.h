@@ -1,10 +1,13 @@
 #pragma once
 // One run of the dialog program on an answer file, in a scratch folder of its own.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace varmikon {
+
+class ScratchFolder;
 
 struct ProgramRun {
   int status = -1;     // exit status, or 128 + signal
@@ -22,6 +25,29 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
 // caller's).
 ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         int answers);
+
+// The folder a class is replayed in: made once under the temporary folder with a copy of
+// each data file, and removed with what it holds. Each run starts in it as the first did,
+// holding the data and nothing else: the report and the error lines of the one before are
+// removed first.
+class ReplayFolder {
+ public:
+  // Throws std::runtime_error when the folder cannot be made or a file copied.
+  ReplayFolder(std::string program, const std::vector<std::string>& dataFiles);
+  ~ReplayFolder();
+  ReplayFolder(const ReplayFolder&) = delete;
+  ReplayFolder& operator=(const ReplayFolder&) = delete;
+
+  // Runs the program on the answers open as `answers` (the descriptor stays the caller's),
+  // as runOnAnswers does.
+  ProgramRun run(int answers);
+
+ private:
+  void clear() const;
+
+  std::string program_;
+  std::unique_ptr<ScratchFolder> folder_;
+};
 
 // The data files the program reads, which a replay folder gets a copy of.
 inline constexpr const char* kDataFileNames[] = {"BASE1",  "BASE2",  "BASE3",

@@ -1,6 +1,6 @@
 #pragma once
-// A folder of the check's own under the temporary folder, removed with what it holds: where
-// a replay runs the program and where a recomputation writes its results section.
+// A folder of the check's own under the temporary folder, removed with what it holds: the
+// one folder a class is replayed in.
 
 #include <filesystem>
 

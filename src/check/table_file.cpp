@@ -16,7 +16,7 @@ namespace {
 
 using failure_lines::TableRefusal;
 
-std::optional<std::string> writeAll(int fd, const std::string& bytes) {
+std::optional<std::string> writeAll(int fd, std::string_view bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -77,6 +77,12 @@ bool TableFile::isAmong(const std::vector<FileIdentity>& files) const {
 }
 
 std::optional<std::string> TableFile::write(const std::string& table) {
+  if (auto failure = start()) return failure;
+  if (auto failure = add(table)) return failure;
+  return finish();
+}
+
+std::optional<std::string> TableFile::start() {
   if (!file_.isOpen()) {
     // O_EXCL: a file or a link put under the name since it was looked at is not touched.
     file_ = Descriptor(
@@ -85,7 +91,14 @@ std::optional<std::string> TableFile::write(const std::string& table) {
   } else if (::ftruncate(file_.get(), 0) != 0 || ::lseek(file_.get(), 0, SEEK_SET) != 0) {
     return std::strerror(errno);
   }
-  if (auto failure = writeAll(file_.get(), table)) return failure;
+  return std::nullopt;
+}
+
+std::optional<std::string> TableFile::add(std::string_view bytes) {
+  return writeAll(file_.get(), bytes);
+}
+
+std::optional<std::string> TableFile::finish() {
   if (::close(file_.release()) != 0) return std::strerror(errno);
   return std::nullopt;
 }

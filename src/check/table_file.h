@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/handed_in_file.h"
@@ -37,6 +38,13 @@ class TableFile {
   // Writes the table in place of what the file held, creating it if it was absent (never
   // through a link put there meanwhile); the system's reason when it could not.
   std::optional<std::string> write(const std::string& table);
+
+  // The same in parts, for a table too large to hold at once: start() empties the file (or
+  // makes it), each add() puts bytes after what is there, finish() closes it. Each returns
+  // the system's reason when it fails.
+  std::optional<std::string> start();
+  std::optional<std::string> add(std::string_view bytes);
+  std::optional<std::string> finish();
 
  private:
   std::string path_;

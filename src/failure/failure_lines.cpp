@@ -410,8 +410,8 @@ std::string verdictIncompleteAtDegreeDayStop() {
 
 std::string verdictIncompleteInBanner() { return cp("неполный: обрывается в заставке"); }
 
-std::string verdictSoFar(std::string_view incomplete, std::string_view consistency) {
-  return std::string(incomplete) + cp(", до этого места ") + std::string(consistency);
+std::string verdictUpToHere(std::string_view incomplete) {
+  return std::string(incomplete) + cp(", до этого места ");
 }
 
 std::string verdictStudentLineBlank() { return cp("(строка студента пуста)"); }

@@ -133,7 +133,7 @@ std::string verdictDifference(std::string_view quantity, std::string_view printe
 std::string verdictIncompleteAfter(std::string_view section);
 std::string verdictIncompleteAtDegreeDayStop();
 std::string verdictIncompleteInBanner();
-std::string verdictSoFar(std::string_view incomplete, std::string_view consistency);
+std::string verdictUpToHere(std::string_view incomplete);
 std::string verdictStudentLineBlank();
 // "преобразован (...), " before the verdict of a converted report.
 std::string verdictConverted(std::span<const ReportConversionWay> ways);

@@ -97,11 +97,14 @@ std::string incompleteNote(const RecordedReport& report) {
   return failure_lines::verdictIncompleteAfter(sectionName(report.lastSection));
 }
 
+std::string verdictOpening(const RecordedReport& report) {
+  if (report.complete()) return {};
+  return failure_lines::verdictUpToHere(incompleteNote(report));
+}
+
 std::string reportVerdict(const RecordedReport& report, const std::vector<Difference>& differences,
                           bool all) {
-  const std::string consistency = consistencyVerdict(differences, all);
-  if (report.complete()) return consistency;
-  return failure_lines::verdictSoFar(incompleteNote(report), consistency);
+  return verdictOpening(report) + consistencyVerdict(differences, all);
 }
 
 std::string conversionNote(const ReportConversions& conversions) {

@@ -20,6 +20,10 @@ std::string consistencyVerdict(const std::vector<Difference>& differences, bool 
 // for degree-days outside the economic tables.
 std::string incompleteNote(const RecordedReport& report);
 
+// What the verdict of a report says before its differences: nothing for a complete report,
+// else its incomplete note and ", до этого места ".
+std::string verdictOpening(const RecordedReport& report);
+
 // The whole verdict of a checked report, after the file and the student.
 std::string reportVerdict(const RecordedReport& report, const std::vector<Difference>& differences,
                           bool all);

@@ -96,7 +96,10 @@ std::string variantSheet(const std::vector<Variant>& variants, const ReferenceDa
   sheet +=
       cp("Введите в программе эти ответы. Название задания начните словами \"ВАРИАНТ\" и\n"
          "номером варианта, дальше - что угодно. Номера - места в списках программы.\n");
-  for (const Variant& variant : variants) sheet += "\n" + variantBlock(variant, data);
+  for (const Variant& variant : variants) {
+    sheet += '\n';
+    sheet += variantBlock(variant, data);
+  }
   return sheet;
 }
 

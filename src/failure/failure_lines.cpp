@@ -441,6 +441,43 @@ std::string verdictConverted(std::span<const ReportConversionWay> ways) {
   return cp(note + "), ");
 }
 
+std::string differenceNoLine() { return cp("нет"); }
+std::string differenceNoRow() { return cp("нет строки"); }
+
+std::string differenceSurfaceRow(std::string_view AD) {
+  return cp("строка таблицы температур AD = ") + std::string(AD);
+}
+
+std::string differenceSurfaceFigure(std::string_view figure, std::string_view AD) {
+  return std::string(figure) + " (AD = " + std::string(AD) + ")";
+}
+
+std::string differenceLayerCount() { return cp("число слоев"); }
+
+std::string differenceLayerMaterial(int layer) {
+  return cp("слой ") + number(layer) + cp(": материал");
+}
+
+std::string differenceInsulationThickness(int layer) {
+  return cp("AD (слой ") + number(layer) + ")";
+}
+
+std::string differenceEconomicResistance() { return cp("Rэк"); }
+std::string differenceStoppedAtDegreeDays() { return cp("остановка: GSOT вне таблиц"); }
+std::string differenceCityRow() { return cp("строка города"); }
+std::string differenceRoomRow() { return cp("строка помещения"); }
+std::string differenceBuildingType() { return cp("тип здания"); }
+
+std::string differenceLayerMaterialRow(int layer) { return cp("материал слоя ") + number(layer); }
+
+std::string differenceNotInData(std::string_view file) {
+  return cp("нет в ") + std::string(file);
+}
+
+std::string differenceOtherTypeInData(std::string_view file) {
+  return cp("не того типа в ") + std::string(file);
+}
+
 std::string replaySame() { return cp("совпадает"); }
 
 std::string replayDiffers(int lineNumber, std::string_view handedIn, std::string_view replayed) {

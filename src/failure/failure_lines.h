@@ -138,6 +138,28 @@ std::string verdictStudentLineBlank();
 // "преобразован (...), " before the verdict of a converted report.
 std::string verdictConverted(std::span<const ReportConversionWay> ways);
 
+// What a difference of the check names, and what one side of it holds instead of a figure.
+// A line the report or the recomputation lacks, and a row of a table one of them lacks.
+std::string differenceNoLine();
+std::string differenceNoRow();
+// The row of the surface table at a thickness AD, as printed; a figure of that row.
+std::string differenceSurfaceRow(std::string_view AD);
+std::string differenceSurfaceFigure(std::string_view figure, std::string_view AD);
+std::string differenceLayerCount();
+// Layers are counted from 1.
+std::string differenceLayerMaterial(int layer);
+std::string differenceInsulationThickness(int layer);
+std::string differenceEconomicResistance();
+std::string differenceStoppedAtDegreeDays();
+// The records held against the data files: the city's, the room's, a layer's material.
+std::string differenceCityRow();
+std::string differenceRoomRow();
+std::string differenceBuildingType();
+std::string differenceLayerMaterialRow(int layer);
+// Not in the data file named (BASE1), or there for another building type only.
+std::string differenceNotInData(std::string_view file);
+std::string differenceOtherTypeInData(std::string_view file);
+
 // The replay of an answer file against the report handed in beside it.
 std::string replaySame();
 std::string replayDiffers(int lineNumber, std::string_view handedIn, std::string_view replayed);

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "codepage/cp866.h"
+#include "failure/failure_lines.h"
 
 namespace varmikon {
 namespace {
-
-const std::string kNoRow = cp("нет строки");
-const std::string kNoLine = cp("нет");
 
 class Comparer {
  public:
@@ -31,7 +28,8 @@ class Comparer {
     for (const PrintedSurfaceRow& row : printed) {
       const PrintedSurfaceRow* expected = rowAt(explanation_.surfaceRows, row.AD);
       if (!expected) {
-        add(rowName(row.AD), rowText(row), kNoRow);
+        add(failure_lines::differenceSurfaceRow(trimmed(row.AD)), rowText(row),
+            failure_lines::differenceNoRow());
         continue;
       }
       field("TPOV", row, *expected, &PrintedSurfaceRow::surfaceDegrees);
@@ -39,7 +37,10 @@ class Comparer {
       field("FVP", row, *expected, &PrintedSurfaceRow::surfaceHumidity);
     }
     for (const PrintedSurfaceRow& row : explanation_.surfaceRows) {
-      if (!rowAt(printed, row.AD)) add(rowName(row.AD), kNoRow, rowText(row));
+      if (!rowAt(printed, row.AD)) {
+        add(failure_lines::differenceSurfaceRow(trimmed(row.AD)), failure_lines::differenceNoRow(),
+            rowText(row));
+      }
     }
   }
 
@@ -49,7 +50,7 @@ class Comparer {
   void field(const char* name, const PrintedSurfaceRow& row, const PrintedSurfaceRow& expected,
              std::string PrintedSurfaceRow::*figure) {
     if (row.*figure == expected.*figure) return;
-    add(std::string(name) + " (AD = " + trimmed(row.AD) + ")", trimmed(row.*figure),
+    add(failure_lines::differenceSurfaceFigure(name, trimmed(row.AD)), trimmed(row.*figure),
         trimmed(expected.*figure));
   }
 
@@ -59,10 +60,6 @@ class Comparer {
       if (row.AD == AD) return &row;
     }
     return nullptr;
-  }
-
-  static std::string rowName(const std::string& AD) {
-    return cp("строка таблицы температур AD =") + " " + trimmed(AD);
   }
 
   static std::string rowText(const PrintedSurfaceRow& row) {
@@ -75,21 +72,21 @@ class Comparer {
 
 void compareLayerTable(const RecordedReport& report, int insulationLayer, Comparer& comparer) {
   if (report.layers.size() != report.materials.size()) {
-    comparer.add(cp("число слоев"), std::to_string(report.layers.size()),
+    comparer.add(failure_lines::differenceLayerCount(), std::to_string(report.layers.size()),
                  std::to_string(report.materials.size()));
   }
   const size_t common = std::min(report.layers.size(), report.materials.size());
   for (size_t i = 0; i < common; ++i) {
     const PrintedLayer& layer = report.layers[i];
-    const std::string label = cp("слой") + " " + std::to_string(i + 1);
+    const auto number = static_cast<int>(i + 1);
     // The materials table cuts the name to 36 characters.
     if (layer.name.substr(0, 36) != report.materials[i].name) {
-      comparer.add(label + cp(": материал"), trimmed(layer.name),
+      comparer.add(failure_lines::differenceLayerMaterial(number), trimmed(layer.name),
                    trimmed(report.materials[i].name));
     }
   }
   if (insulationLayer >= 1 && static_cast<size_t>(insulationLayer) <= report.layers.size()) {
-    const std::string label = "AD (" + cp("слой") + " " + std::to_string(insulationLayer) + ")";
+    const std::string label = failure_lines::differenceInsulationThickness(insulationLayer);
     const auto& printed = report.layers[static_cast<size_t>(insulationLayer - 1)].thickness;
     comparer.scalar(label, printed, &RecomputedResults::AD);
   }
@@ -98,14 +95,15 @@ void compareLayerTable(const RecordedReport& report, int insulationLayer, Compar
 void compareEconomic(const RecordedReport& report, const RecomputedResults& explanation,
                      Comparer& comparer) {
   const bool stopped = explanation.stopped;
+  const std::string REK = failure_lines::differenceEconomicResistance();
   if (report.holds(ReportSection::EconomicResistance)) {
     if (stopped) {
-      comparer.add(cp("Rэк"), trimmed(report.REK), cp("остановка: GSOT вне таблиц"));
+      comparer.add(REK, trimmed(report.REK), failure_lines::differenceStoppedAtDegreeDays());
     } else {
-      comparer.scalar(cp("Rэк"), report.REK, &RecomputedResults::REK);
+      comparer.scalar(REK, report.REK, &RecomputedResults::REK);
     }
   } else if (!stopped) {
-    comparer.add(cp("Rэк"), kNoLine, trimmed(explanation.REK));
+    comparer.add(REK, failure_lines::differenceNoLine(), trimmed(explanation.REK));
   }
   if (report.holds(ReportSection::RecommendedThickness) && !stopped) {
     comparer.scalar("ADU", report.ADU, &RecomputedResults::ADU);

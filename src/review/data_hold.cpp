@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "codepage/cp866.h"
+#include "failure/failure_lines.h"
 #include "norms/room_classes.h"
 #include "notation/format_match.h"
 #include "report/input_sections.h"
@@ -20,7 +20,8 @@ void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHol
     if (data.printed.regions.at(static_cast<size_t>(number - 1)) == recorded) return;
   }
   hold.differences.push_back(
-      {cp("строка города"), nameOf(report.cityName), cp("нет в BASE1"), true});
+      {failure_lines::differenceCityRow(), nameOf(report.cityName),
+       failure_lines::differenceNotInData("BASE1"), true});
 }
 
 void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
@@ -34,9 +35,12 @@ void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold&
       return;
     }
   }
-  hold.differences.push_back({anyType ? cp("тип здания") : cp("строка помещения"),
+  using namespace failure_lines;
+  hold.differences.push_back({anyType ? differenceBuildingType() : differenceRoomRow(),
                               nameOf(report.roomName),
-                              anyType ? cp("не того типа в BASE2") : cp("нет в BASE2"), true});
+                              anyType ? differenceOtherTypeInData("BASE2")
+                                      : differenceNotInData("BASE2"),
+                              true});
 }
 
 void holdMaterials(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
@@ -54,8 +58,9 @@ void holdMaterials(const RecordedReport& report, const ReferenceData& data, Data
     const bool found =
         numbered && std::find(printed.begin(), printed.end(), recorded) != printed.end();
     if (!found) {
-      hold.differences.push_back({cp("материал слоя") + " " + std::to_string(layer),
-                                  nameOf(row.name), cp("нет в BASE3"), true});
+      hold.differences.push_back({failure_lines::differenceLayerMaterialRow(layer),
+                                  nameOf(row.name), failure_lines::differenceNotInData("BASE3"),
+                                  true});
     }
   }
 }

@@ -27,6 +27,10 @@ class ReportFile {
     writeLines(format, std::span<const FieldValue>(values.begin(), values.size()));
   }
   void writeLines(const LineFormat& format, std::span<const FieldValue> values);
+  // Lines a bound format wrote, each as it stands.
+  void writeLines(std::span<const std::string> lines) {
+    for (const std::string& line : lines) writeLine(line);
+  }
   // One line (code page 866) written as it stands.
   void writeLine(std::string_view line);
   // Puts every line written so far into the file: before each read of the keyboard, each

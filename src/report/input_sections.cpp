@@ -2,8 +2,73 @@
 
 #include "codepage/cp866.h"
 #include "norms/operating_conditions.h"
+#include "notation/bound_format.h"
 
 namespace varmikon {
+namespace {
+
+// Each line bound to the types of its values once, at its first use.
+const LineSchema<std::string>& identificationLine() {
+  static const LineSchema<std::string> schema(kIdentificationReportLine);
+  return schema;
+}
+
+const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t>&
+regionRow() {
+  static const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t>
+      schema(kRegionReportRow);
+  return schema;
+}
+
+const LineSchema<>& buildingTypeSchema(int roomNumber) {
+  static const std::array<LineSchema<>, kBuildingTypes> schemas = {
+      LineSchema<>(kBuildingTypeLines[0]), LineSchema<>(kBuildingTypeLines[1]),
+      LineSchema<>(kBuildingTypeLines[2]), LineSchema<>(kBuildingTypeLines[3])};
+  return schemas.at(static_cast<size_t>(buildingTypeOf(roomNumber) - 1));
+}
+
+const LineSchema<std::string, float, float, std::int16_t, float>& roomRow() {
+  static const LineSchema<std::string, float, float, std::int16_t, float> schema(kRoomReportRow);
+  return schema;
+}
+
+const LineSchema<std::string>& elementLine() {
+  static const LineSchema<std::string> schema(kElementReportLine);
+  return schema;
+}
+
+const LineSchema<float>& dtLine() {
+  static const LineSchema<float> schema(kDtReportLine);
+  return schema;
+}
+
+const LineSchema<std::int16_t, std::string>& zoneLine() {
+  static const LineSchema<std::int16_t, std::string> schema(kZoneReportLine);
+  return schema;
+}
+
+const LineSchema<std::int16_t, std::string>& regimeLine() {
+  static const LineSchema<std::int16_t, std::string> schema(kRegimeReportLine);
+  return schema;
+}
+
+const LineSchema<std::string>& conditionsLine() {
+  static const LineSchema<std::string> schema(kConditionsReportLine);
+  return schema;
+}
+
+const LineSchema<std::string>& materialsTemplateLine() {
+  static const LineSchema<std::string> schema(kMaterialsTemplateLine);
+  return schema;
+}
+
+const LineSchema<std::int32_t, std::string, float, float, float>& materialRow() {
+  static const LineSchema<std::int32_t, std::string, float, float, float> schema(
+      kMaterialReportRow);
+  return schema;
+}
+
+}  // namespace
 
 LineFormat templateLineFormat(size_t width) { return LineFormat("10X, A" + std::to_string(width)); }
 
@@ -42,40 +107,46 @@ std::array<FieldValue, 5> materialRowValues(std::int32_t layer, const Material& 
 }
 
 void writeIdentificationLine(ReportFile& report, const std::string& text) {
-  report.writeLines(kIdentificationReportLine, {text});
+  report.writeLines(identificationLine().lines(text));
 }
 
 void writeRegionRow(ReportFile& report, const Region& region) {
-  report.writeLines(kRegionReportRow, regionRowValues(region));
+  report.writeLines(regionRow().lines(region.name, region.absoluteMinimumTemp,
+                                      region.coldestDayTemp, region.designOutdoorTemp,
+                                      region.heatingPeriodTemp, region.heatingPeriodDays,
+                                      region.humidityZone));
 }
 
 void writeBuildingTypeLine(ReportFile& report, int roomNumber) {
-  report.writeLines(buildingTypeLine(roomNumber));
+  report.writeLines(buildingTypeSchema(roomNumber).lines());
 }
 
 void writeRoomRow(ReportFile& report, const Room& room) {
-  report.writeLines(kRoomReportRow, roomRowValues(room));
+  report.writeLines(roomRow().lines(room.name, room.indoorTemp, room.indoorHumidity,
+                                    room.humidityRegime, room.vapourPressure));
 }
 
 void writeConstructionLines(ReportFile& report, const std::string& elementName, float dt) {
-  report.writeLines(kElementReportLine, {elementName});
-  report.writeLines(kDtReportLine, {dt});
+  report.writeLines(elementLine().lines(elementName));
+  report.writeLines(dtLine().lines(dt));
 }
 
 void writeConditionsLines(ReportFile& report, std::int16_t humidityZone,
                           std::int16_t humidityRegime, const OperatingConditions& conditions) {
-  report.writeLines(kZoneReportLine, {humidityZone, zoneText(humidityZone)});
-  report.writeLines(kRegimeReportLine, {humidityRegime, regimeText(humidityRegime)});
-  report.writeLines(kConditionsReportLine, {conditions.letter});
+  report.writeLines(zoneLine().lines(humidityZone, zoneText(humidityZone)));
+  report.writeLines(regimeLine().lines(humidityRegime, regimeText(humidityRegime)));
+  report.writeLines(conditionsLine().lines(conditions.letter));
 }
 
 void writeMaterialsCaption(ReportFile& report, const std::string& caption) {
-  report.writeLines(kMaterialsTemplateLine, {caption});
+  report.writeLines(materialsTemplateLine().lines(caption));
 }
 
 void writeMaterialRow(ReportFile& report, std::int32_t layer, const Material& material,
                       const OperatingConditions& conditions) {
-  report.writeLines(kMaterialReportRow, materialRowValues(layer, material, conditions));
+  report.writeLines(materialRow().lines(layer, material.name, material.density,
+                                        conductivityUnder(material, conditions),
+                                        assimilationUnder(material, conditions)));
 }
 
 }  // namespace varmikon

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "notation/bound_format.h"
 #include "screens/version_line.h"
 
 namespace varmikon {
@@ -57,6 +58,9 @@ const LineFormat& reportBannerFormat() {
   return banner;
 }
 
-void writeReportBanner(ReportFile& report) { report.writeLines(reportBannerFormat()); }
+void writeReportBanner(ReportFile& report) {
+  static const LineSchema<> banner(reportBannerFormat());
+  report.writeLines(banner.lines());
+}
 
 }  // namespace varmikon

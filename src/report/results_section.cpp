@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "notation/bound_format.h"
 #include "report/layer_result_table.h"
 #include "report/section_schemas.h"
 
@@ -21,32 +22,60 @@ std::array<FieldValue, 2> heatingPeriodValues(const Region& region) {
   return {region.heatingPeriodDays, region.heatingPeriodTemp};
 }
 
-}  // namespace
+// The section's lines bound to the types of their values once, at their first use.
+struct ResultsLines {
+  LineSchema<> banner{kResultsBanner};
+  LineSchema<> sanitaryHeading{kSanitaryHeading};
+  LineSchema<> surfaceHeading{kSurfaceHeading};
+  LineSchema<float, std::int32_t, float, float> surfaceRow{kSurfaceRow};
+  LineSchema<> surfaceBottom{kSurfaceBottom};
+  LineSchema<float, float, float> sanitaryResults{kSanitaryResults};
+  LineSchema<> economicHeading{kEconomicHeading};
+  LineSchema<std::int32_t, float> heatingPeriod{kHeatingPeriod};
+  LineSchema<std::int32_t> degreeDays{kDegreeDays};
+  LineSchema<float> economicResistance{kEconomicResistance};
+  LineSchema<float> recommendedThickness{kRecommendedThickness};
+};
 
-void writeSurfaceHeading(ReportFile& report) { report.writeLines(kSurfaceHeading); }
-
-void writeSurfaceRow(ReportFile& report, const SurfaceRow& row) {
-  report.writeLines(kSurfaceRow, surfaceRowValues(row));
+const ResultsLines& resultsLines() {
+  static const ResultsLines lines;
+  return lines;
 }
 
-void writeSurfaceBottom(ReportFile& report) { report.writeLines(kSurfaceBottom); }
+}  // namespace
+
+void writeSurfaceHeading(ReportFile& report) {
+  report.writeLines(resultsLines().surfaceHeading.lines());
+}
+
+void writeSurfaceRow(ReportFile& report, const SurfaceRow& row) {
+  report.writeLines(
+      resultsLines().surfaceRow.lines(row.AD, row.surfaceDegrees, row.E, row.surfaceHumidity));
+}
+
+void writeSurfaceBottom(ReportFile& report) {
+  report.writeLines(resultsLines().surfaceBottom.lines());
+}
 
 void writeResultsSection(ReportFile& report, const DesignCase& designCase,
                          const MaterialTable& materials, const CalculationResult& result) {
   const EconomicResult& economic = result.economic;
-  report.writeLines(kResultsBanner);
-  report.writeLines(kSanitaryHeading);
+  const Region& region = designCase.region;
+  const ResultsLines& lines = resultsLines();
+  report.writeLines(lines.banner.lines());
+  report.writeLines(lines.sanitaryHeading.lines());
   writeSurfaceHeading(report);
   for (const SurfaceRow& row : result.surfaceRows) writeSurfaceRow(report, row);
   writeSurfaceBottom(report);
   writeLayerResultTable(report, designCase, materials, result.sanitary.AD);
-  report.writeLines(kSanitaryResults, sanitaryValues(result.sanitary, designCase.region));
-  report.writeLines(kEconomicHeading);
-  report.writeLines(kHeatingPeriod, heatingPeriodValues(designCase.region));
-  report.writeLines(kDegreeDays, {economic.GSOT});
+  report.writeLines(lines.sanitaryResults.lines(result.sanitary.RTR, result.sanitary.RK,
+                                                region.designOutdoorTemp));
+  report.writeLines(lines.economicHeading.lines());
+  report.writeLines(lines.heatingPeriod.lines(region.heatingPeriodDays, region.heatingPeriodTemp));
+  report.writeLines(lines.degreeDays.lines(economic.GSOT));
   if (result.stop == CalculationStop::DegreeDaysOutsideTables) return;
-  report.writeLines(kEconomicResistance, {economic.REK});
-  report.writeLines(kRecommendedThickness, {economic.ADU});
+  report.writeLines(lines.economicResistance.lines(economic.REK));
+  report.writeLines(lines.recommendedThickness.lines(economic.ADU));
 }
 
 PrintedResults printResults(const DesignCase& designCase, const MaterialTable& materials,

@@ -8,7 +8,9 @@ ReportTemplate::ReportTemplate(DataFiles& files, const std::string& name, size_t
     : file_(files.open(name)), width_(width), format_(templateLineFormat(width)) {}
 
 void ReportTemplate::copyLines(ReportFile& report, int count) {
-  for (int line = 0; line < count; ++line) report.writeLines(format_, {file_.readTextLine(width_)});
+  for (int line = 0; line < count; ++line) {
+    report.writeLines(format_.lines(file_.readTextLine(width_)));
+  }
 }
 
 }  // namespace varmikon

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/data_files.h"
-#include "notation/line_format.h"
+#include "notation/bound_format.h"
 #include "files/report_file.h"
 
 namespace varmikon {
@@ -23,7 +23,7 @@ class ReportTemplate {
  private:
   DataFile file_;
   size_t width_;
-  LineFormat format_;
+  LineSchema<std::string> format_;  // ten blanks and the line at the width
 };
 
 }  // namespace varmikon

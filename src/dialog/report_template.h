@@ -5,8 +5,8 @@
 #include <string>
 
 #include "files/data_files.h"
-#include "notation/bound_format.h"
 #include "files/report_file.h"
+#include "notation/bound_format.h"
 
 namespace varmikon {
 

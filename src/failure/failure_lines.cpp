@@ -470,9 +470,7 @@ std::string differenceBuildingType() { return cp("тип здания"); }
 
 std::string differenceLayerMaterialRow(int layer) { return cp("материал слоя ") + number(layer); }
 
-std::string differenceNotInData(std::string_view file) {
-  return cp("нет в ") + std::string(file);
-}
+std::string differenceNotInData(std::string_view file) { return cp("нет в ") + std::string(file); }
 
 std::string differenceOtherTypeInData(std::string_view file) {
   return cp("не того типа в ") + std::string(file);

@@ -13,8 +13,7 @@ const LineSchema<std::string>& identificationLine() {
   return schema;
 }
 
-const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t>&
-regionRow() {
+const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t>& regionRow() {
   static const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t>
       schema(kRegionReportRow);
   return schema;
@@ -111,10 +110,9 @@ void writeIdentificationLine(ReportFile& report, const std::string& text) {
 }
 
 void writeRegionRow(ReportFile& report, const Region& region) {
-  report.writeLines(regionRow().lines(region.name, region.absoluteMinimumTemp,
-                                      region.coldestDayTemp, region.designOutdoorTemp,
-                                      region.heatingPeriodTemp, region.heatingPeriodDays,
-                                      region.humidityZone));
+  report.writeLines(regionRow().lines(
+      region.name, region.absoluteMinimumTemp, region.coldestDayTemp, region.designOutdoorTemp,
+      region.heatingPeriodTemp, region.heatingPeriodDays, region.humidityZone));
 }
 
 void writeBuildingTypeLine(ReportFile& report, int roomNumber) {

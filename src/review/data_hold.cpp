@@ -19,9 +19,8 @@ void holdRegion(const RecordedReport& report, const ReferenceData& data, DataHol
   for (int number = 1; number <= RegionTable::kCount; ++number) {
     if (data.printed.regions.at(static_cast<size_t>(number - 1)) == recorded) return;
   }
-  hold.differences.push_back(
-      {failure_lines::differenceCityRow(), nameOf(report.cityName),
-       failure_lines::differenceNotInData("BASE1"), true});
+  hold.differences.push_back({failure_lines::differenceCityRow(), nameOf(report.cityName),
+                              failure_lines::differenceNotInData("BASE1"), true});
 }
 
 void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {
@@ -36,11 +35,9 @@ void holdRoom(const RecordedReport& report, const ReferenceData& data, DataHold&
     }
   }
   using namespace failure_lines;
-  hold.differences.push_back({anyType ? differenceBuildingType() : differenceRoomRow(),
-                              nameOf(report.roomName),
-                              anyType ? differenceOtherTypeInData("BASE2")
-                                      : differenceNotInData("BASE2"),
-                              true});
+  hold.differences.push_back(
+      {anyType ? differenceBuildingType() : differenceRoomRow(), nameOf(report.roomName),
+       anyType ? differenceOtherTypeInData("BASE2") : differenceNotInData("BASE2"), true});
 }
 
 void holdMaterials(const RecordedReport& report, const ReferenceData& data, DataHold& hold) {

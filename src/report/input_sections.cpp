@@ -84,25 +84,37 @@ std::string elementNameOf(int type) {
   return name;
 }
 
-std::array<FieldValue, 7> regionRowValues(const Region& region) {
-  return {region.name,
-          region.absoluteMinimumTemp,
-          region.coldestDayTemp,
-          region.designOutdoorTemp,
-          region.heatingPeriodTemp,
-          region.heatingPeriodDays,
-          region.humidityZone};
+std::vector<std::string> regionRowLines(const Region& region) {
+  return regionRow().lines(region.name, region.absoluteMinimumTemp, region.coldestDayTemp,
+                           region.designOutdoorTemp, region.heatingPeriodTemp,
+                           region.heatingPeriodDays, region.humidityZone);
 }
 
-std::array<FieldValue, 5> roomRowValues(const Room& room) {
-  return {room.name, room.indoorTemp, room.indoorHumidity, room.humidityRegime,
-          room.vapourPressure};
+std::vector<std::string> roomRowLines(const Room& room) {
+  return roomRow().lines(room.name, room.indoorTemp, room.indoorHumidity, room.humidityRegime,
+                         room.vapourPressure);
 }
 
-std::array<FieldValue, 5> materialRowValues(std::int32_t layer, const Material& material,
-                                            const OperatingConditions& conditions) {
-  return {layer, material.name, material.density, conductivityUnder(material, conditions),
-          assimilationUnder(material, conditions)};
+std::vector<std::string> materialRowLines(std::int32_t layer, const Material& material,
+                                          const OperatingConditions& conditions) {
+  return materialRow().lines(layer, material.name, material.density,
+                             conductivityUnder(material, conditions),
+                             assimilationUnder(material, conditions));
+}
+
+std::vector<std::string> regionRowFields(const Region& region) {
+  return regionRow().match(regionRowLines(region)).value_or(std::vector<std::string>{});
+}
+
+std::vector<std::string> roomRowFields(const Room& room) {
+  return roomRow().match(roomRowLines(room)).value_or(std::vector<std::string>{});
+}
+
+std::vector<std::string> materialRowFields(std::int32_t layer, const Material& material,
+                                           const OperatingConditions& conditions) {
+  return materialRow()
+      .match(materialRowLines(layer, material, conditions))
+      .value_or(std::vector<std::string>{});
 }
 
 void writeIdentificationLine(ReportFile& report, const std::string& text) {
@@ -110,19 +122,14 @@ void writeIdentificationLine(ReportFile& report, const std::string& text) {
 }
 
 void writeRegionRow(ReportFile& report, const Region& region) {
-  report.writeLines(regionRow().lines(
-      region.name, region.absoluteMinimumTemp, region.coldestDayTemp, region.designOutdoorTemp,
-      region.heatingPeriodTemp, region.heatingPeriodDays, region.humidityZone));
+  report.writeLines(regionRowLines(region));
 }
 
 void writeBuildingTypeLine(ReportFile& report, int roomNumber) {
   report.writeLines(buildingTypeSchema(roomNumber).lines());
 }
 
-void writeRoomRow(ReportFile& report, const Room& room) {
-  report.writeLines(roomRow().lines(room.name, room.indoorTemp, room.indoorHumidity,
-                                    room.humidityRegime, room.vapourPressure));
-}
+void writeRoomRow(ReportFile& report, const Room& room) { report.writeLines(roomRowLines(room)); }
 
 void writeConstructionLines(ReportFile& report, const std::string& elementName, float dt) {
   report.writeLines(elementLine().lines(elementName));
@@ -142,9 +149,7 @@ void writeMaterialsCaption(ReportFile& report, const std::string& caption) {
 
 void writeMaterialRow(ReportFile& report, std::int32_t layer, const Material& material,
                       const OperatingConditions& conditions) {
-  report.writeLines(materialRow().lines(layer, material.name, material.density,
-                                        conductivityUnder(material, conditions),
-                                        assimilationUnder(material, conditions)));
+  report.writeLines(materialRowLines(layer, material, conditions));
 }
 
 }  // namespace varmikon

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/report_file.h"
 #include "model/design_case.h"
@@ -78,12 +79,16 @@ inline const LineFormat kMaterialReportRow(
 inline constexpr int kMaterialsTemplateHeadLines = 7;
 inline constexpr size_t kMaterialsTemplateWidth = 80;
 
-// The values each row prints, in the order of its format. Texts are viewed in the record,
-// which must outlive the values.
-std::array<FieldValue, 7> regionRowValues(const Region& region);
-std::array<FieldValue, 5> roomRowValues(const Room& room);
-std::array<FieldValue, 5> materialRowValues(std::int32_t layer, const Material& material,
-                                            const OperatingConditions& conditions);
+// The lines each row writes.
+std::vector<std::string> regionRowLines(const Region& region);
+std::vector<std::string> roomRowLines(const Room& room);
+std::vector<std::string> materialRowLines(std::int32_t layer, const Material& material,
+                                          const OperatingConditions& conditions);
+// The value fields of each row as the report prints them, each as its columns.
+std::vector<std::string> regionRowFields(const Region& region);
+std::vector<std::string> roomRowFields(const Room& room);
+std::vector<std::string> materialRowFields(std::int32_t layer, const Material& material,
+                                           const OperatingConditions& conditions);
 
 void writeIdentificationLine(ReportFile& report, const std::string& text);
 void writeRegionRow(ReportFile& report, const Region& region);

@@ -21,11 +21,18 @@ const LayerTableLines& layerTableLines() {
 
 }  // namespace
 
-std::array<FieldValue, 3> layerRowValues(const DesignCase& designCase,
-                                         const MaterialTable& materials, std::int32_t k, float AD) {
+std::vector<std::string> layerRowLines(const DesignCase& designCase, const MaterialTable& materials,
+                                       std::int32_t k, float AD) {
   const Layer& layer = designCase.layer(k);
   const float thickness = k == designCase.insulationLayer ? AD : layer.thickness;
-  return {k, materials.at(layer.materialNo).name, thickness};
+  return layerTableLines().row.lines(k, materials.at(layer.materialNo).name, thickness);
+}
+
+std::vector<std::string> layerRowFields(const DesignCase& designCase,
+                                        const MaterialTable& materials, std::int32_t k, float AD) {
+  return layerTableLines()
+      .row.match(layerRowLines(designCase, materials, k, AD))
+      .value_or(std::vector<std::string>{});
 }
 
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
@@ -37,8 +44,7 @@ void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,
     if (const int group = reportCaptionGroup(layer.materialNo); group != 0) {
       report.writeLines(lines.caption.lines(materials.caption(group)));
     }
-    const float thickness = k == designCase.insulationLayer ? AD : layer.thickness;
-    report.writeLines(lines.row.lines(k, materials.at(layer.materialNo).name, thickness));
+    report.writeLines(layerRowLines(designCase, materials, k, AD));
   }
   report.writeLines(lines.bottom.lines());
 }

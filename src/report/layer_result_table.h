@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "files/report_file.h"
 #include "model/design_case.h"
@@ -25,9 +27,12 @@ inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│"
 inline const LineFormat kLayerTableBottom(
     R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
 
-// The values of layer k's row; the insulation layer's row shows AD.
-std::array<FieldValue, 3> layerRowValues(const DesignCase& designCase,
-                                         const MaterialTable& materials, std::int32_t k, float AD);
+// Layer k's row, and its value fields as the report prints them; the insulation layer's
+// row shows AD.
+std::vector<std::string> layerRowLines(const DesignCase& designCase, const MaterialTable& materials,
+                                       std::int32_t k, float AD);
+std::vector<std::string> layerRowFields(const DesignCase& designCase,
+                                        const MaterialTable& materials, std::int32_t k, float AD);
 
 // Head, one row per layer with its caption where it has one, bottom and one empty line. The
 // insulation layer's row shows AD, the thickness the search found.

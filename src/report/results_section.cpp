@@ -9,19 +9,6 @@
 namespace varmikon {
 namespace {
 
-// The values of each line, in the order of its format: the writer and the printer of the
-// fields take them from here alike.
-std::array<FieldValue, 4> surfaceRowValues(const SurfaceRow& row) {
-  return {row.AD, row.surfaceDegrees, row.E, row.surfaceHumidity};
-}
-// TN is the region's design outdoor temperature, which the search used.
-std::array<FieldValue, 3> sanitaryValues(const SanitaryResult& sanitary, const Region& region) {
-  return {sanitary.RTR, sanitary.RK, region.designOutdoorTemp};
-}
-std::array<FieldValue, 2> heatingPeriodValues(const Region& region) {
-  return {region.heatingPeriodDays, region.heatingPeriodTemp};
-}
-
 // The section's lines bound to the types of their values once, at their first use.
 struct ResultsLines {
   LineSchema<> banner{kResultsBanner};
@@ -42,6 +29,25 @@ const ResultsLines& resultsLines() {
   return lines;
 }
 
+// The lines that print values: the writer and the printer of the fields take them from
+// here alike.
+std::vector<std::string> surfaceRowLines(const SurfaceRow& row) {
+  return resultsLines().surfaceRow.lines(row.AD, row.surfaceDegrees, row.E, row.surfaceHumidity);
+}
+// TN is the region's design outdoor temperature, which the search used.
+std::vector<std::string> sanitaryLines(const SanitaryResult& sanitary, const Region& region) {
+  return resultsLines().sanitaryResults.lines(sanitary.RTR, sanitary.RK, region.designOutdoorTemp);
+}
+std::vector<std::string> heatingPeriodLines(const Region& region) {
+  return resultsLines().heatingPeriod.lines(region.heatingPeriodDays, region.heatingPeriodTemp);
+}
+
+// The value fields of lines a bound format wrote, each as its columns.
+std::vector<std::string> fieldsOf(const BoundFormat& format,
+                                  const std::vector<std::string>& lines) {
+  return format.match(lines).value_or(std::vector<std::string>{});
+}
+
 }  // namespace
 
 void writeSurfaceHeading(ReportFile& report) {
@@ -49,8 +55,7 @@ void writeSurfaceHeading(ReportFile& report) {
 }
 
 void writeSurfaceRow(ReportFile& report, const SurfaceRow& row) {
-  report.writeLines(
-      resultsLines().surfaceRow.lines(row.AD, row.surfaceDegrees, row.E, row.surfaceHumidity));
+  report.writeLines(surfaceRowLines(row));
 }
 
 void writeSurfaceBottom(ReportFile& report) {
@@ -68,10 +73,9 @@ void writeResultsSection(ReportFile& report, const DesignCase& designCase,
   for (const SurfaceRow& row : result.surfaceRows) writeSurfaceRow(report, row);
   writeSurfaceBottom(report);
   writeLayerResultTable(report, designCase, materials, result.sanitary.AD);
-  report.writeLines(lines.sanitaryResults.lines(result.sanitary.RTR, result.sanitary.RK,
-                                                region.designOutdoorTemp));
+  report.writeLines(sanitaryLines(result.sanitary, region));
   report.writeLines(lines.economicHeading.lines());
-  report.writeLines(lines.heatingPeriod.lines(region.heatingPeriodDays, region.heatingPeriodTemp));
+  report.writeLines(heatingPeriodLines(region));
   report.writeLines(lines.degreeDays.lines(economic.GSOT));
   if (result.stop == CalculationStop::DegreeDaysOutsideTables) return;
   report.writeLines(lines.economicResistance.lines(economic.REK));
@@ -83,22 +87,26 @@ PrintedResults printResults(const DesignCase& designCase, const MaterialTable& m
   PrintedResults fields;
   if (!result.layersComputed()) return fields;
   using PR = PrintedResults;
+  const ResultsLines& lines = resultsLines();
+  const Region& region = designCase.region;
   for (const SurfaceRow& row : result.surfaceRows) {
     PrintedSurfaceRow& printedRow = fields.surfaceRows.emplace_back();
-    kSurfaceRowSchema.print(printedRow, surfaceRowValues(row));
+    kSurfaceRowSchema.fill(printedRow, fieldsOf(lines.surfaceRow, surfaceRowLines(row)));
   }
   PrintedLayer insulation;
-  kLayerRowSchema.print(insulation, layerRowValues(designCase, materials,
-                                                   designCase.insulationLayer, result.sanitary.AD));
+  kLayerRowSchema.fill(insulation, layerRowFields(designCase, materials, designCase.insulationLayer,
+                                                  result.sanitary.AD));
   fields.AD = insulation.thickness;
-  kSanitaryResultsSchema<PR>.print(fields, sanitaryValues(result.sanitary, designCase.region));
-  kHeatingPeriodSchema<PR>.print(fields, heatingPeriodValues(designCase.region));
+  kSanitaryResultsSchema<PR>.fill(
+      fields, fieldsOf(lines.sanitaryResults, sanitaryLines(result.sanitary, region)));
+  kHeatingPeriodSchema<PR>.fill(fields, fieldsOf(lines.heatingPeriod, heatingPeriodLines(region)));
   const EconomicResult& economic = result.economic;
-  kDegreeDaysSchema<PR>.print(fields, std::array<FieldValue, 1>{economic.GSOT});
+  kDegreeDaysSchema<PR>.fill(fields, lines.degreeDays.printedFields(economic.GSOT));
   fields.stopped = result.stop == CalculationStop::DegreeDaysOutsideTables;
   if (fields.stopped) return fields;
-  kEconomicResistanceSchema<PR>.print(fields, std::array<FieldValue, 1>{economic.REK});
-  kRecommendedThicknessSchema<PR>.print(fields, std::array<FieldValue, 1>{economic.ADU});
+  kEconomicResistanceSchema<PR>.fill(fields, lines.economicResistance.printedFields(economic.REK));
+  kRecommendedThicknessSchema<PR>.fill(fields,
+                                       lines.recommendedThickness.printedFields(economic.ADU));
   return fields;
 }
 

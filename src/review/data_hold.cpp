@@ -4,7 +4,6 @@
 
 #include "failure/failure_lines.h"
 #include "norms/room_classes.h"
-#include "notation/format_match.h"
 #include "report/input_sections.h"
 #include "report/section_schemas.h"
 
@@ -49,9 +48,7 @@ void holdMaterials(const RecordedReport& report, const ReferenceData& data, Data
     recorded.erase(recorded.begin());  // the layer number, held on its own below
     const auto layer = static_cast<std::int32_t>(i + 1);
     // The row's number is the layer's: the program numbers the rows as it writes them.
-    const bool numbered =
-        row.number ==
-        printedFields(kMaterialReportRow, materialRowValues(layer, Material{}, {})).front();
+    const bool numbered = row.number == materialRowFields(layer, Material{}, {}).front();
     const bool found =
         numbered && std::find(printed.begin(), printed.end(), recorded) != printed.end();
     if (!found) {

@@ -4,7 +4,6 @@
 
 #include "failure/run_end.h"
 #include "files/data_files.h"
-#include "notation/format_match.h"
 #include "refdata/material_loader.h"
 #include "refdata/region_loader.h"
 #include "refdata/room_loader.h"
@@ -31,16 +30,15 @@ PrintedRows printedRowsOf(const RegionTable& regions, const RoomTable& rooms,
                           const MaterialTable& materials) {
   PrintedRows printed;
   for (int number = 1; number <= RegionTable::kCount; ++number) {
-    printed.regions.push_back(printedFields(kRegionReportRow, regionRowValues(regions.at(number))));
+    printed.regions.push_back(regionRowFields(regions.at(number)));
   }
   for (int number = 1; number <= RoomTable::kCount; ++number) {
-    printed.rooms.push_back(printedFields(kRoomReportRow, roomRowValues(rooms.at(number))));
+    printed.rooms.push_back(roomRowFields(rooms.at(number)));
   }
   const OperatingConditions conditions[] = {{"A ", 1}, {"B ", 2}};
   for (size_t c = 0; c < 2; ++c) {
     for (int number = 1; number <= MaterialTable::kCount; ++number) {
-      std::vector<std::string> fields = printedFields(
-          kMaterialReportRow, materialRowValues(1, materials.at(number), conditions[c]));
+      std::vector<std::string> fields = materialRowFields(1, materials.at(number), conditions[c]);
       fields.erase(fields.begin());
       printed.materials[c].push_back(std::move(fields));
     }

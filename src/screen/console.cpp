@@ -60,7 +60,7 @@ int Console::setBackColor(std::int32_t colour) {
 }
 
 void Console::putText(std::string_view text) {
-  for (const char c : text) screen_.putColored(static_cast<unsigned char>(c), textColor_, backColor_);
+  screen_.putColoredText(text, textColor_, backColor_);
 }
 
 void Console::writeLines(const LineFormat& format, std::span<const FieldValue> values) {

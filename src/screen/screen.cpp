@@ -1,6 +1,7 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace varmikon {
 
@@ -11,6 +12,9 @@ void Screen::clear(std::uint8_t text, std::uint8_t background) {
   for (auto row = cells_.begin() + kColumns; row != cells_.end(); row += kColumns) {
     std::copy_n(cells_.begin(), kColumns, row);
   }
+  // Rows alike may share their mark.
+  marks_.fill(newMark());
+  widths_.fill(0);
   row_ = 1;
   column_ = 1;
 }
@@ -22,19 +26,35 @@ void Screen::moveCursor(int row, int column) {
 
 void Screen::putColored(unsigned char ch, std::uint8_t text, std::uint8_t background) {
   cells_[nextCell()] = Cell{ch, text, background};
+  changed(row_, column_);
   ++column_;
 }
 
 void Screen::put(unsigned char ch) {
   cells_[nextCell()].ch = ch;
+  changed(row_, column_);
   ++column_;
 }
 
-void Screen::putText(std::string_view text) {
-  for (const char ch : text) {
-    cells_[nextCell()].ch = static_cast<unsigned char>(ch);
-    ++column_;
+template <typename SetCell>
+void Screen::putEach(std::string_view text, SetCell set) {
+  while (!text.empty()) {
+    Cell* const first = &cells_[nextCell()];
+    const size_t run = std::min(text.size(), static_cast<size_t>(kColumns - column_ + 1));
+    for (size_t i = 0; i < run; ++i) set(first[i], static_cast<unsigned char>(text[i]));
+    column_ += static_cast<int>(run);
+    changed(row_, column_ - 1);
+    text.remove_prefix(run);
   }
+}
+
+void Screen::putText(std::string_view text) {
+  putEach(text, [](Cell& cell, unsigned char ch) { cell.ch = ch; });
+}
+
+void Screen::putColoredText(std::string_view text, std::uint8_t textColour,
+                            std::uint8_t background) {
+  putEach(text, [=](Cell& cell, unsigned char ch) { cell = Cell{ch, textColour, background}; });
 }
 
 size_t Screen::nextCell() {
@@ -60,6 +80,16 @@ void Screen::scrollUp() {
   const Cell blank{' ', under.text, under.background};
   std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kColumns, cells_.end(), blank);
+  std::copy(marks_.begin() + 1, marks_.end(), marks_.begin());
+  std::copy(widths_.begin() + 1, widths_.end(), widths_.begin());
+  widths_.back() = 0;
+  changed(kRows, 0);
+}
+
+// Marks count up from 1 over the whole process, whichever screen takes them.
+std::uint64_t Screen::newMark() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::string Screen::rowText(int row, int first, int last) const {

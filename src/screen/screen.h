@@ -1,6 +1,7 @@
 #pragma once
 // The 80-by-25 text screen: cells of code page 866 characters with colours, and one cursor.
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -33,6 +34,8 @@ class Screen {
   void put(unsigned char ch);
   // The characters of text one after another, as put places each.
   void putText(std::string_view text);
+  // The same in the given colours, as putColored places each.
+  void putColoredText(std::string_view text, std::uint8_t textColour, std::uint8_t background);
   void carriageReturn() { column_ = 1; }
   // Line feed: down one row, scrolling the whole screen up past row 25.
   void lineFeed();
@@ -51,6 +54,14 @@ class Screen {
   bool pastLastColumn() const { return column_ > kColumns; }
   // The characters of a row, columns first to last.
   std::string rowText(int row, int first = 1, int last = kColumns) const;
+  // A mark of what the row holds: a new one, never given before in the process, whenever
+  // a cell of the row is written, and one that moves with its row when the screen scrolls.
+  // Two rows with the same mark hold the same cells, of this screen or of any other, so a
+  // view of the screen converts again only the rows whose marks it has not seen.
+  std::uint64_t rowMark(int row) const { return marks_[static_cast<size_t>(row - 1)]; }
+  // The last column written since the row was last made blank (0 for none): every cell
+  // past it is a blank.
+  int rowWidth(int row) const { return widths_[static_cast<size_t>(row - 1)]; }
 
  private:
   // Rows and columns outside the grid are a fault of the caller, caught in debug builds.
@@ -61,8 +72,21 @@ class Screen {
   // Where the next character goes: column 1 of the next row when past the last column.
   size_t nextCell();
   void scrollUp();
+  // Writes the characters of text from the cursor on, each cell through set(cell, ch),
+  // a row's run of them at a time.
+  template <typename SetCell>
+  void putEach(std::string_view text, SetCell set);
+  // The cells of the row up to the column have been written: it takes a new mark.
+  void changed(int row, int upToColumn) {
+    const auto at = static_cast<size_t>(row - 1);
+    marks_[at] = newMark();
+    widths_[at] = std::max(widths_[at], upToColumn);
+  }
+  static std::uint64_t newMark();
 
   std::array<Cell, kRows * kColumns> cells_{};
+  std::array<std::uint64_t, kRows> marks_{};
+  std::array<int, kRows> widths_{};
   int row_ = 1;
   int column_ = 1;
 };

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
 namespace varmikon {
 namespace {
 
@@ -79,6 +86,116 @@ TEST(Screen, ClearUsesTheGivenColoursAndHomesTheCursor) {
   EXPECT_EQ(screen.cell(25, 80), (Cell{' ', 11, 4}));
   EXPECT_EQ(screen.cursorRow(), 1);
   EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+std::array<std::uint64_t, Screen::kRows> marksOf(const Screen& screen) {
+  std::array<std::uint64_t, Screen::kRows> marks{};
+  for (int row = 1; row <= Screen::kRows; ++row) marks[row - 1] = screen.rowMark(row);
+  return marks;
+}
+
+// Each way of writing a cell gives its row a new mark and leaves the other rows theirs; text
+// that runs past column 80 marks both rows it is written on.
+TEST(ScreenRowMarks, AWriteMarksOnlyTheRowsItWritesOn) {
+  const std::vector<std::pair<const char*, std::function<void(Screen&)>>> writes = {
+      {"put", [](Screen& s) { s.put('x'); }},
+      {"putColored", [](Screen& s) { s.putColored('x', 14, 1); }},
+      {"putText", [](Screen& s) { s.putText("abc"); }},
+      {"putColoredText", [](Screen& s) { s.putColoredText("abc", 14, 1); }},
+      {"a blank over a blank", [](Screen& s) { s.put(' '); }},
+  };
+  for (const auto& [name, write] : writes) {
+    Screen screen;
+    screen.moveCursor(7, 78);
+    const auto before = marksOf(screen);
+    write(screen);
+    const auto after = marksOf(screen);
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      if (row == 7) {
+        EXPECT_NE(after[row - 1], before[row - 1]) << name;
+      } else {
+        EXPECT_EQ(after[row - 1], before[row - 1]) << name << ", row " << row;
+      }
+    }
+  }
+  Screen screen;
+  screen.moveCursor(7, 78);
+  const auto before = marksOf(screen);
+  screen.putText("abcde");  // 78 to 80 of row 7, then 1 and 2 of row 8
+  EXPECT_NE(screen.rowMark(7), before[6]);
+  EXPECT_NE(screen.rowMark(8), before[7]);
+  EXPECT_EQ(screen.rowMark(9), before[8]);
+  EXPECT_EQ(screen.cell(8, 2).ch, 'e');
+}
+
+// The cursor and the line breaks change no cell.
+TEST(ScreenRowMarks, MovesOfTheCursorKeepTheMarks) {
+  Screen screen;
+  screen.putText("row one");
+  const auto before = marksOf(screen);
+  screen.moveCursor(12, 40);
+  screen.newLine();
+  screen.backspace();
+  screen.carriageReturn();
+  EXPECT_EQ(marksOf(screen), before);
+}
+
+TEST(ScreenRowMarks, AScrollMovesTheMarksWithTheirRows) {
+  Screen screen;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    screen.moveCursor(row, 1);
+    screen.put(static_cast<unsigned char>('A' + row));
+  }
+  const auto before = marksOf(screen);
+  screen.moveCursor(25, 1);
+  screen.newLine();
+  for (int row = 1; row < Screen::kRows; ++row) EXPECT_EQ(screen.rowMark(row), before[row]);
+  for (const std::uint64_t mark : before) EXPECT_NE(screen.rowMark(25), mark);
+}
+
+// A mark once given is never given again, on this screen or another.
+TEST(ScreenRowMarks, ANewMarkIsOneNeverSeenBefore) {
+  Screen first;
+  Screen second;
+  std::set<std::uint64_t> seen;
+  for (const std::uint64_t mark : marksOf(first)) seen.insert(mark);
+  for (const std::uint64_t mark : marksOf(second)) seen.insert(mark);
+  for (int round = 0; round < 5; ++round) {
+    for (Screen* screen : {&first, &second}) {
+      screen->moveCursor(3, 1);
+      screen->put('x');
+      EXPECT_TRUE(seen.insert(screen->rowMark(3)).second);
+      screen->clear(7, 0);
+      EXPECT_TRUE(seen.insert(screen->rowMark(1)).second);
+    }
+  }
+}
+
+// Every cell past a row's width is a blank, whatever was written and scrolled before.
+TEST(ScreenRowWidths, EveryCellPastTheWidthIsBlank) {
+  Screen screen;
+  EXPECT_EQ(screen.rowWidth(1), 0);
+  screen.moveCursor(4, 10);
+  screen.putText("abc");
+  EXPECT_EQ(screen.rowWidth(4), 12);
+  screen.moveCursor(4, 2);
+  screen.put('z');
+  EXPECT_EQ(screen.rowWidth(4), 12);  // widths only grow until the row is blank again
+  screen.moveCursor(5, 79);
+  screen.putColoredText("wxyz", 7, 0);
+  EXPECT_EQ(screen.rowWidth(5), 80);
+  EXPECT_EQ(screen.rowWidth(6), 2);
+  screen.moveCursor(25, 1);
+  screen.newLine();
+  EXPECT_EQ(screen.rowWidth(3), 12);
+  EXPECT_EQ(screen.rowWidth(25), 0);
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = screen.rowWidth(row) + 1; column <= Screen::kColumns; ++column) {
+      ASSERT_EQ(screen.cell(row, column).ch, ' ') << row << ", " << column;
+    }
+  }
+  screen.clear(7, 0);
+  for (int row = 1; row <= Screen::kRows; ++row) EXPECT_EQ(screen.rowWidth(row), 0);
 }
 
 // Reading outside the grid is a fault of the caller, stopped in debug builds.

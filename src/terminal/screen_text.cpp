@@ -1,6 +1,9 @@
 #include "terminal/screen_text.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 
 namespace varmikon {
 namespace {
@@ -29,10 +32,9 @@ const ScreenText::Glyphs& utf8Glyphs() {
   return glyphs;
 }
 
-// Every cell of the widest glyph and every line feed; each glyph is copied whole, so three
-// bytes past the last one must be there too.
+// Every row at its widest and every line feed.
 constexpr size_t kLongestText =
-    Screen::kRows * (Screen::kColumns * sizeof(ScreenText::Glyph::bytes) + 1) + 3;
+    Screen::kRows * (Screen::kColumns * sizeof(ScreenText::Glyph::bytes) + 1);
 
 }  // namespace
 
@@ -41,23 +43,61 @@ ScreenText::ScreenText(const TerminalCodec& codec)
   text_.reserve(kLongestText);
 }
 
-const std::string& ScreenText::of(const Screen& screen) {
-  text_.resize(kLongestText);
-  char* const start = text_.data();
-  char* out = start;
-  char* upToLastText = start;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    int last = Screen::kColumns;
-    while (last >= 1 && glyphs_[screen.cell(row, last).ch].blank) --last;
-    for (int column = 1; column <= last; ++column) {
-      const Glyph& glyph = glyphs_[screen.cell(row, column).ch];
-      std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
-      out += glyph.size;
-    }
-    *out++ = '\n';
-    if (last >= 1) upToLastText = out;
+void ScreenText::convert(const Screen& screen, int row, RowText& text) const {
+  int last = screen.rowWidth(row);
+  while (last >= 1 && glyphs_[screen.cell(row, last).ch].blank) --last;
+  char* out = text.bytes.data();
+  for (int column = 1; column <= last; ++column) {
+    const Glyph& glyph = glyphs_[screen.cell(row, column).ch];
+    std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
+    out += glyph.size;
   }
-  text_.resize(static_cast<size_t>(upToLastText - start));
+  text.size = static_cast<std::uint16_t>(out - text.bytes.data());
+  text.mark = screen.rowMark(row);
+}
+
+// Looked for where the row is expected (where it stood, or after a scroll of as many rows
+// as the last row found had moved), then everywhere, unless it was written since.
+const ScreenText::RowText* ScreenText::earlierRow(const Rows& earlier, std::uint64_t mark,
+                                                  std::ptrdiff_t expectedAt) {
+  if (expectedAt >= 0 && expectedAt < std::ssize(earlier.rows) &&
+      earlier.rows[static_cast<size_t>(expectedAt)].mark == mark) {
+    return &earlier.rows[static_cast<size_t>(expectedAt)];
+  }
+  if (mark > earlier.newestMark) return nullptr;
+  for (const RowText& row : earlier.rows) {
+    if (row.mark == mark) return &row;
+  }
+  return nullptr;
+}
+
+const std::string& ScreenText::of(const Screen& screen) {
+  const Rows& earlier = screens_[last_];
+  last_ = 1 - last_;
+  Rows& rows = screens_[last_];
+  rows.newestMark = 0;
+  std::ptrdiff_t shift = 0;
+  for (std::ptrdiff_t at = 0; at < std::ssize(rows.rows); ++at) {
+    const int row = static_cast<int>(at) + 1;
+    RowText& text = rows.rows[static_cast<size_t>(at)];
+    rows.newestMark = std::max(rows.newestMark, screen.rowMark(row));
+    if (const RowText* seen = earlierRow(earlier, screen.rowMark(row), at + shift)) {
+      shift = (seen - earlier.rows.data()) - at;
+      text.mark = seen->mark;
+      text.size = seen->size;
+      std::memcpy(text.bytes.data(), seen->bytes.data(), seen->size);
+    } else {
+      convert(screen, row, text);
+    }
+  }
+  text_.clear();
+  size_t upToLastText = 0;
+  for (const RowText& row : rows.rows) {
+    text_.append(row.bytes.data(), row.size);
+    text_ += '\n';
+    if (row.size > 0) upToLastText = text_.size();
+  }
+  text_.resize(upToLastText);
   return text_;
 }
 

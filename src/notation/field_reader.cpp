@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -17,6 +20,41 @@ namespace varmikon {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain real field, as the data files hold them: a sign first or none and at most seven
+// digits, with a point or without, and nothing else but blanks. Its digits make a whole
+// number a float holds exactly, and so does the power of ten it is divided by (at most
+// 10^10): the one division rounds as the conversion of the full text does. Any other field,
+// a bad one included, is left to that conversion.
+std::optional<float> plainReal(std::string_view field, int decimals) {
+  static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  std::uint32_t digits = 0;
+  int count = 0;
+  int fractionDigits = 0;
+  bool point = false;
+  bool negative = false;
+  bool first = true;
+  for (const char c : field) {
+    if (c == ' ') continue;
+    if (isDigit(c)) {
+      if (++count > 7) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+      if (point) ++fractionDigits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else if ((c == '-' || c == '+') && first) {
+      negative = c == '-';
+    } else {
+      return std::nullopt;
+    }
+    first = false;
+  }
+  const int scale = point ? fractionDigits : decimals;
+  if (count == 0 || scale < 0 || scale >= std::ssize(kPowersOfTen)) return std::nullopt;
+  const float magnitude = static_cast<float>(digits) / kPowersOfTen[scale];
+  return negative ? -magnitude : magnitude;
+}
 
 std::string withoutBlanks(std::string_view field) {
   std::string compact;
@@ -140,6 +178,12 @@ NumberProblem parseIntegerField(std::string_view field, std::int64_t minimum, st
 }
 
 NumberProblem parseRealField(std::string_view field, int decimals, float& value) {
+#if FLT_EVAL_METHOD == 0  // a float division rounds to a float
+  if (const std::optional<float> plain = plainReal(field, decimals)) {
+    value = *plain;
+    return NumberProblem::None;
+  }
+#endif
   const std::string text = withoutBlanks(field);
   if (text.empty()) {
     value = 0;

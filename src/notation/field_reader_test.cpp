@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace varmikon {
@@ -166,6 +170,31 @@ TEST(FieldReader, RealsRoundedToTheNearestFloat) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(readReal(c.format, c.line), c.value) << c.format << " '" << c.line << "'";
+  }
+}
+
+// The plain fields of the data files (a sign, up to seven digits, a point or implied
+// decimals) round to the float nearest the decimal value, as the C library's strtof does,
+// across the digits and decimals they come in; eight digits and more take the full
+// conversion and round the same.
+TEST(FieldReader, PlainRealsRoundAsTheFullConversion) {
+  for (std::uint32_t digits = 1; digits < 100'000'000; digits = digits * 3 + 7) {
+    for (int decimals = 0; decimals <= 11; ++decimals) {
+      std::string text = std::to_string(digits);
+      const std::string format = "F" + std::to_string(text.size() + 2) + "." +
+                                 std::to_string(std::min<size_t>(decimals, text.size() + 1));
+      const std::string scientific = "-" + text + "e-" + std::to_string(decimals);
+      const float expected = std::strtof(scientific.c_str(), nullptr);
+      // The same value with its point written and with the decimals implied by the format.
+      std::string pointed = text;
+      if (static_cast<size_t>(decimals) <= text.size()) {
+        pointed.insert(pointed.size() - static_cast<size_t>(decimals), ".");
+        EXPECT_EQ(readReal(format.c_str(), ("-" + pointed).c_str()), expected) << pointed;
+      }
+      if (static_cast<size_t>(decimals) <= text.size() + 1) {
+        EXPECT_EQ(readReal(format.c_str(), (" -" + text).c_str()), expected) << format << text;
+      }
+    }
   }
 }
 

@@ -4,14 +4,16 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 namespace varmikon {
 namespace {
 
-ScreenText::Glyph glyphOf(const std::string& encoded) {
+ScreenText::Glyph glyphOf(std::string_view encoded) {
   ScreenText::Glyph glyph;
   // Longer than any character of a terminal's encoding: shown as a character it has not.
-  const std::string shown = encoded.size() <= glyph.bytes.size() ? encoded : "?";
+  const std::string_view shown = encoded.size() <= glyph.bytes.size() ? encoded : "?";
   std::memcpy(glyph.bytes.data(), shown.data(), shown.size());
   glyph.size = static_cast<std::uint8_t>(shown.size());
   glyph.blank = shown.empty() || shown == " ";
@@ -26,9 +28,24 @@ ScreenText::Glyphs glyphsFor(const TerminalCodec& codec) {
   return glyphs;
 }
 
-// Most terminals speak UTF-8: their table is made once for the process.
+// Most terminals speak UTF-8: their table is made once for the process, from all the
+// characters converted together and cut apart where each character's lead byte stands.
 const ScreenText::Glyphs& utf8Glyphs() {
-  static const ScreenText::Glyphs glyphs = glyphsFor(TerminalCodec("UTF-8"));
+  static const ScreenText::Glyphs glyphs = [] {
+    std::string all(256, '\0');
+    for (size_t byte = 0; byte < all.size(); ++byte) all[byte] = static_cast<char>(byte);
+    const std::string shown = TerminalCodec("UTF-8").toTerminal(all);
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    ScreenText::Glyphs table;
+    size_t at = 0;
+    for (ScreenText::Glyph& glyph : table) {
+      size_t end = at + 1;
+      while (end < shown.size() && continues(shown[end])) ++end;
+      glyph = glyphOf(std::string_view(shown).substr(at, end - at));
+      at = end;
+    }
+    return table;
+  }();
   return glyphs;
 }
 

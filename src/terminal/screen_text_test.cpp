@@ -189,6 +189,17 @@ TEST(ScreenText, ScreensTakenInTurnAreEachConvertedWhole) {
   }
 }
 
+// Every byte of the code page on the screen, in the tables of both kinds of encoding.
+TEST(ScreenText, EveryCharacterAsTheCodecShowsIt) {
+  Screen screen;
+  screen.moveCursor(2, 1);
+  for (int byte = 0; byte < 256; ++byte) screen.putColored(static_cast<unsigned char>(byte), 7, 0);
+  for (const char* encoding : {"UTF-8", "KOI8-R"}) {
+    const TerminalCodec codec(encoding);
+    EXPECT_EQ(screenText(screen, codec), wholeText(screen, codec)) << encoding;
+  }
+}
+
 TEST(ScreenText, KeptRowsInASingleByteEncoding) {
   const TerminalCodec codec("KOI8-R");
   ScreenText text(codec);

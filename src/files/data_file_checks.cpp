@@ -56,6 +56,14 @@ std::optional<std::string> utf8Problem(const std::string& name, std::string_view
 }
 
 void checkDataLine(const std::string& name, int lineNumber, std::string_view line) {
+  // A line almost never holds one: a first pass without a branch a byte tells whether it
+  // does, and only then are its bytes looked at one by one.
+  unsigned controls = 0;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    controls |= static_cast<unsigned>(byte < 0x20) | static_cast<unsigned>(byte == 0x7F);
+  }
+  if (controls == 0) return;
   for (size_t at = 0; at < line.size(); ++at) {
     const auto byte = static_cast<unsigned char>(line[at]);
     if (byte >= 0x20 && byte != 0x7F) continue;

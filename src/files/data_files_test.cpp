@@ -95,6 +95,15 @@ struct BadLineCase {
   const char* named;  // "" where the line is good
 };
 
+// The bytes 0x20 to 0xFF but DEL: the letters and frames of code page 866 among them.
+std::string printableBytes() {
+  std::string bytes;
+  for (int byte = 0x20; byte <= 0xFF; ++byte) {
+    if (byte != 0x7F) bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
 TEST(DataFiles, ControlCharactersInALineEndTheRunNamingLineAndColumn) {
   const BadLineCase cases[] = {
       {"a tab", "head\r\nab\tc\r\n", "BASE1, строка 2, колонка 3, стоит символ табуляции"},
@@ -105,6 +114,12 @@ TEST(DataFiles, ControlCharactersInALineEndTheRunNamingLineAndColumn) {
        "head\r\nab\x7F"
        "c\r\n",
        "строка 2, колонка 3, стоит управляющий символ с кодом 127"},
+      {"a tab far into a long line",
+       "head\r\n" + std::string(44, 'x') + "\t" + std::string(35, 'y'),
+       "строка 2, колонка 45, стоит символ табуляции"},
+      {"an escape in the last column of a long line", "head\r\n" + std::string(63, 'x') + "\x1b",
+       "строка 2, колонка 64, стоит управляющий символ с кодом 27"},
+      {"every byte that is no control character", "head\r\n" + printableBytes() + "\r\n", ""},
       {"the CR before the line feed", "head\r\nabc\r\n", ""},
       {"a last line without its line end", "head\r\nabc", ""},
   };

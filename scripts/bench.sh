@@ -165,7 +165,7 @@ if [ -f build-web/varmikon.html ] && command -v node >/dev/null; then
   read -r _ native_wall _ < "$work/moscow.txt"
   row "web edition: size of \`build-web/varmikon.html\`" \
     "$(calc '%.2f MB (%d bytes)' "$(web html_bytes) / 1e6, $(web html_bytes)")" \
-    "$(calc '%.2f MB' "$(web site_bytes) / 1e6") the files of \`build-web/site/\`" \
+    "$(calc '%.2f MB' "$(web site_bytes) / 1e6") the files of \`build-web/site/\` it is made of" \
     "$(times "$(web html_bytes)" "$(web site_bytes)")" "at most 1.5 MB"
   row "web edition: opening the single file from disk to the title screen drawn" \
     "$(calc '%.0f ms' "$(web title_file_ms)")" "$(calc '%.0f ms' "$(web title_site_ms)") the served site" \

@@ -15,7 +15,9 @@ const { exampleAnswers, exampleNames, nativeRun, cp866, typeAnswers, runStatus, 
   require("./test/driving.js");
 
 const teacherFile = path.join(siteFolder, "..", "varmikon-teacher.html");
-// The files the teachers' single file is made of.
+// The files each single file is made of.
+const PROGRAM_SITE = ["index.html", "page.css", "varmikon.js", "key_queue.js", "grid.js", "surface_plot.js",
+                      "page.js"];
 const TEACHER_SITE = ["teacher.html", "page.css", "teacher.css", "varmikon-check.js", "handed_names.js",
                       "teacher.js"];
 const nativeBuild = path.resolve(__dirname, "..", process.env.VARMIKON_NATIVE_BUILD || "build");
@@ -203,8 +205,7 @@ function titleCorrections(answers, times) {
     }
     fs.rmSync(group.folder, { recursive: true, force: true });
     const teacherSiteBytes = TEACHER_SITE.reduce((sum, name) => sum + fs.statSync(path.join(siteFolder, name)).size, 0);
-    const siteBytes = fs.readdirSync(siteFolder).reduce(
-      (sum, name) => sum + fs.statSync(path.join(siteFolder, name)).size, 0);
+    const siteBytes = PROGRAM_SITE.reduce((sum, name) => sum + fs.statSync(path.join(siteFolder, name)).size, 0);
     if (figuresOnly) {
       const figures = {
         html_bytes: fs.statSync(singleFile).size,

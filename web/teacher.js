@@ -80,12 +80,21 @@
       removeTree(folder);
       check.FS.mkdir(folder);
     }
-    for (const [path, bytes] of handed) writeFile(`${CLASS}/${path}`, bytes);
+    // A path whose folder is a file handed in too ("group" and "group/a.OUT") cannot stand.
+    const unwritten = [];
+    for (const [path, bytes] of handed) {
+      try {
+        writeFile(`${CLASS}/${path}`, bytes);
+      } catch (failure) {
+        unwritten.push(path);
+      }
+    }
     for (const name of DATA_FILES) {
       const own = loadedData.get(name);
       writeFile(`${DATA}/${name}`, own ? own.bytes : check.FS.readFile(`${BUILT_IN}/${name}`));
     }
     if (variantsTable) writeFile(`${TABLES}/variants-in.csv`, variantsTable.bytes);
+    return unwritten;
   }
 
   // ---- The table of the CSV -----------------------------------------------------------
@@ -323,11 +332,12 @@
   function judge() {
     if (!check) return;
     const started = performance.now();
-    prepareMemory();
-    const paths = [...handed.keys()].sort();
+    const unwritten = prepareMemory();
+    const paths = [...handed.keys()].filter((path) => !unwritten.includes(path)).sort();
     const reports = paths.filter((path) => handedKind(path) === "report");
     const answerFiles = paths.filter((path) => handedKind(path) === "answers");
     const lines = [...judgeReports(reports), ...judgeReplays(answerFiles)];
+    if (unwritten.length) lines.unshift(`Не проверены: имя папки занято файлом с тем же именем: ${unwritten.join(", ")}`);
     errors.textContent = lines.join("\n");
     const took = Math.round(performance.now() - started);
     state.textContent = paths.length

@@ -206,6 +206,36 @@ describe("reports checked", () => {
   });
 });
 
+describe("a class folder", () => {
+  test("its files go under their paths in it, as the native check names them from above it", async () => {
+    const top = tempFolder("folder");
+    const group = path.join(top, "group");
+    fs.mkdirSync(path.join(group, "ivanov"), { recursive: true });
+    fs.writeFileSync(path.join(group, "a.OUT"), nativeRun(exampleAnswers("moscow-brick-wall.txt")).out);
+    // Ivanov's report in his own folder, his answer file beside it.
+    fs.writeFileSync(path.join(group, "ivanov", "OUT"), nativeRun(exampleAnswers("kiev-school-basement-floor.txt")).out);
+    fs.copyFileSync(path.join(root, "examples", "kiev-school-basement-floor.txt"), path.join(group, "ivanov.txt"));
+    const checked = nativeCheck(top, ["--data", data, "--csv", "checked.csv", "--", "group/a.OUT", "group/ivanov/OUT"]);
+    assert.equal(checked.status, 0, checked.errors);
+    const replayed = nativeCheck(top, ["--answers", "group", "--data", data, "--csv", "replayed.csv"]);
+    assert.equal(replayed.status, 0, replayed.errors);
+    const page = await openTeacherPage();
+    await hand(page, "#handed-folder", [group]);
+    const rows = await tableRows(page, "#verdict-table");
+    assert.deepEqual(rows.map((row) => `${row["файл"]}: ${row["студент"]} - ${row["вердикт"]}`), checked.lines);
+    assert.ok((await download(page, "#download-verdicts", "varmikon-check.csv"))
+      .equals(fs.readFileSync(path.join(top, "checked.csv"))));
+    const replays = await tableRows(page, "#replay-table");
+    assert.deepEqual(replays.map((row) => [row["файл"], row["вердикт"]]), [["group/ivanov.txt", "совпадает"]]);
+    assert.deepEqual(replayed.lines, ["ivanov.txt: Кузьменко О.Н., СФ, 3 курс, гр. 34 - совпадает"]);
+    assert.ok((await download(page, ".replay-download", "varmikon-replay.csv"))
+      .equals(fs.readFileSync(path.join(top, "replayed.csv"))));
+    assert.deepEqual(page.problems, []);
+    fs.rmSync(top, { recursive: true, force: true });
+    await page.close();
+  });
+});
+
 describe("answer files replayed", () => {
   test("a replay matches its report, a mismatching pair is caught, as the native --answers has them", async () => {
     const folder = tempFolder("replay");

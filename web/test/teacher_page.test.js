@@ -10,7 +10,7 @@ const path = require("path");
 const { after, before, describe, test } = require("node:test");
 const vm = require("vm");
 const { launch, serveSite, root } = require("./browser.js");
-const { exampleAnswers, exampleNames, nativeRun, tempFolder, data } = require("./driving.js");
+const { exampleAnswers, exampleNames, nativeRun, cp866, tempFolder, data } = require("./driving.js");
 
 const nativeBuild = path.resolve(root, process.env.VARMIKON_NATIVE_BUILD || "build");
 const teacherFile = path.join(root, "build-web", "varmikon-teacher.html");
@@ -202,6 +202,47 @@ describe("reports checked", () => {
     await page.keyboard.press("Enter");
     assert.equal(await page.$("#verdict-table .details"), null);
     fs.rmSync(folder, { recursive: true, force: true });
+    await page.close();
+  });
+});
+
+describe("the data files in use", () => {
+  test("a loaded BASE1 is the one reports are held to and answer files replayed with", async () => {
+    const shipped = fs.readFileSync(path.join(data, "BASE1"));
+    const at = shipped.indexOf(cp866("Москва"));
+    assert.ok(at > 0);
+    const renamed = Buffer.concat([shipped.subarray(0, at), cp866("Клинцы"),
+                                   shipped.subarray(at + cp866("Москва").length)]);
+    const course = tempFolder("course-data");
+    for (const name of ["BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"]) {
+      fs.writeFileSync(path.join(course, name), name === "BASE1" ? renamed : fs.readFileSync(path.join(data, name)));
+    }
+    const folder = tempFolder("held-to-data");
+    fs.writeFileSync(path.join(folder, "moscow-brick-wall.OUT"), nativeRun(exampleAnswers("moscow-brick-wall.txt")).out);
+    fs.copyFileSync(path.join(root, "examples", "moscow-brick-wall.txt"), path.join(folder, "moscow-brick-wall.txt"));
+    const checked = nativeCheck(folder, ["--data", course, "--csv", "checked.csv", "--", "moscow-brick-wall.OUT"]);
+    assert.equal(checked.status, 1, checked.errors);
+    const replayed = nativeCheck(folder, ["--answers", ".", "--data", course, "--csv", "replayed.csv"]);
+    assert.equal(replayed.status, 1, replayed.errors);
+    assert.match(replayed.lines[0], /не совпадает: .*Клинцы/);
+
+    const page = await openTeacherPage();
+    await hand(page, "#data-files", [path.join(course, "BASE1")]);
+    assert.match(await page.$eval("#data-in-use", (line) => line.textContent), /BASE1: загружен \(BASE1\); BASE2: встроенный/);
+    await hand(page, "#handed-files", ["moscow-brick-wall.OUT", "moscow-brick-wall.txt"].map((name) => path.join(folder, name)));
+    const rows = await tableRows(page, "#verdict-table");
+    assert.deepEqual(rows.map((row) => `${row["файл"]}: ${row["студент"]} - ${row["вердикт"]}`), checked.lines);
+    assert.ok((await download(page, "#download-verdicts", "varmikon-check.csv"))
+      .equals(fs.readFileSync(path.join(folder, "checked.csv"))));
+    const replays = await tableRows(page, "#replay-table");
+    assert.ok(replayed.lines[0].endsWith(` - ${replays[0]["вердикт"]}`), replays[0]["вердикт"]);
+    // Back to the built-in files: the report is consistent and the replay the same again.
+    const before = await judgings(page);
+    await page.click("#built-in-data");
+    await page.waitForFunction((count) => Number(document.documentElement.dataset.judgings) > count, {}, before);
+    assert.equal((await tableRows(page, "#verdict-table"))[0]["вердикт"], "согласован");
+    assert.equal((await tableRows(page, "#replay-table"))[0]["вердикт"], "совпадает");
+    for (const made of [course, folder]) fs.rmSync(made, { recursive: true, force: true });
     await page.close();
   });
 });

@@ -79,6 +79,12 @@ async function openTeacherPage(url = `${server.url}teacher.html`) {
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.checkReady === "yes", { timeout: 30000 });
   page.problems = problems;
+  // Every test's page asked for nothing beyond its own files, whatever else it checks.
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    assert.deepEqual(page.foreign, [], "requests beyond the page's own files");
+  };
   return page;
 }
 

@@ -62,7 +62,7 @@ row "piped run of the road, peak memory" "$(calc '%.1f MB' "$rss / 1024")" \
   "under 8 MB"
 
 # The benchmarks in-process.
-"$bin/varmikon_bench" --benchmark_filter='^(formatMillionReals|toCharsMillionReals|BM_WholeRun)$' \
+"$bin/varmikon_bench" --benchmark_filter='^(formatMillionReals|toCharsMillionReals|BM_WholeRun|checkATenLayerReport/.*)$' \
   --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null > "$work/bench.json"
 # figure BENCHMARK KEY: a value of a benchmark's median.
@@ -143,6 +143,11 @@ row "varmikon-check: 10,000 reports checked, CPU / peak memory" \
   "$(calc '%.2f s / %.1f MB' "10 * $cpu1000 / 1e6, $rss1000 / 1024"), ten times the 1000's CPU and their memory" \
   "$(calc '%.2f × / %.2f ×' "$cpu10000 / (10 * $cpu1000), $rss10000 / $rss1000")" \
   "at most 2 s of CPU, below 16 MB"
+edited_check=$(figure checkATenLayerReport/edited cpu_time)
+written_check=$(figure checkATenLayerReport/asWritten cpu_time)
+row "varmikon-check: a report of ten layers with one figure of RK changed, CPU" \
+  "$(calc '%.1f ms' "$edited_check")" "$(calc '%.2f ms' "$written_check") the same report as written" \
+  "$(times "$edited_check" "$written_check")" ""
 # The class replayed, against its answer files piped to the program one after another; both
 # measures take in the runs of the program, which are their children.
 (cd "$work" && usage 3 /dev/null "$bin/varmikon-check" --answers class --data "$root/data" \

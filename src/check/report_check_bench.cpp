@@ -44,6 +44,24 @@ void checkAThousandReports(benchmark::State& state) {
 }
 BENCHMARK(checkAThousandReports)->Unit(benchmark::kMillisecond);
 
+// A report of ten layers, as the program wrote it, and the same with one figure of RK
+// changed: the search tries every way to take what the report does not print before it
+// names the difference.
+void checkATenLayerReport(benchmark::State& state, bool edited) {
+  std::string report = readWholeFile(std::string(VARMIKON_SOURCE_DIR) +
+                                     "/src/control/testing/kept_reports/ten-layers.OUT");
+  const std::string rk = cp("RK  =  1.917");
+  if (edited) report.replace(report.find(rk), rk.size(), cp("RK  =  1.927"));
+  const ReferenceData data = readReferenceData(VARMIKON_DATA_DIR);
+  for (auto _ : state) {
+    const ReportCheck check = checkReport(report, &data);
+    if (check.differences.empty() == edited) state.SkipWithError("not the verdict expected");
+    benchmark::DoNotOptimize(check);
+  }
+}
+BENCHMARK_CAPTURE(checkATenLayerReport, asWritten, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(checkATenLayerReport, edited, true)->Unit(benchmark::kMillisecond);
+
 // An example's report under a student line of its own: the number after the line's text,
 // in the blanks that fill its field, so that no two reports of the group share a student.
 std::string ownReport(const std::string& example, int number) {

@@ -59,6 +59,11 @@ std::vector<std::string> BoundFormat::write(std::span<const FieldValue> values) 
   return checked_kinds::writeLines(format_, values);
 }
 
+std::optional<std::vector<std::string>> BoundFormat::fieldTexts(
+    std::span<const FieldValue> values) const {
+  return checked_kinds::writeFieldTexts(format_, values);
+}
+
 std::optional<FieldProblem> BoundFormat::read(std::string_view line,
                                               std::span<const FieldTarget> targets) const {
   if (!readable_) throw std::logic_error("line format: this format reads no line");

@@ -48,6 +48,8 @@ class BoundFormat {
  protected:
   // The values and variables are of the bound kinds; the typed face below sees to that.
   std::vector<std::string> write(std::span<const FieldValue> values) const;
+  // The value fields of what write() gives, each as its columns, without the lines.
+  std::optional<std::vector<std::string>> fieldTexts(std::span<const FieldValue> values) const;
   std::optional<FieldProblem> read(std::string_view line,
                                    std::span<const FieldTarget> targets) const;
   // The width of the value's field in the first pass.
@@ -103,7 +105,8 @@ class LineSchema : public BoundFormat {
   // The value fields of what the format writes for these values, each as its columns;
   // none if they do not make a match of the format (a field left without a value).
   std::vector<std::string> printedFields(typename SchemaField<Fields>::Written... values) const {
-    return match(lines(values...)).value_or(std::vector<std::string>{});
+    const std::array<FieldValue, sizeof...(Fields)> fieldValues{FieldValue(values)...};
+    return fieldTexts(fieldValues).value_or(std::vector<std::string>{});
   }
 
   // Reads the line into the variables, up to the first field that holds no number of its
@@ -116,8 +119,7 @@ class LineSchema : public BoundFormat {
   template <size_t... Index>
   std::optional<FieldProblem> readInto(std::string_view line, std::index_sequence<Index...>,
                                        Fields&... targets) const {
-    const std::array<FieldTarget, sizeof...(Fields)> fieldTargets{
-        targetOf(targets, Index)...};
+    const std::array<FieldTarget, sizeof...(Fields)> fieldTargets{targetOf(targets, Index)...};
     return BoundFormat::read(line, fieldTargets);
   }
 

@@ -17,6 +17,12 @@ namespace varmikon::checked_kinds {
 
 std::vector<std::string> writeLines(const LineFormat& format, std::span<const FieldValue> values);
 
+// The columns of each value field of the format's first pass as writeLines fills them for
+// these values: what matchLines gives back from the lines written, without writing them.
+// None when a field of that pass has no value.
+std::optional<std::vector<std::string>> writeFieldTexts(const LineFormat& format,
+                                                        std::span<const FieldValue> values);
+
 std::optional<FieldProblem> readFields(const LineFormat& format, std::string_view line,
                                        std::span<const FieldTarget> targets);
 

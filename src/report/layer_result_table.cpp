@@ -21,18 +21,30 @@ const LayerTableLines& layerTableLines() {
 
 }  // namespace
 
+namespace {
+
+// The thickness the row of layer k prints: the search's AD for the insulation layer.
+float printedThickness(const DesignCase& designCase, std::int32_t k, float AD) {
+  return k == designCase.insulationLayer ? AD : designCase.layer(k).thickness;
+}
+
+const std::string& materialName(const DesignCase& designCase, const MaterialTable& materials,
+                                std::int32_t k) {
+  return materials.at(designCase.layer(k).materialNo).name;
+}
+
+}  // namespace
+
 std::vector<std::string> layerRowLines(const DesignCase& designCase, const MaterialTable& materials,
                                        std::int32_t k, float AD) {
-  const Layer& layer = designCase.layer(k);
-  const float thickness = k == designCase.insulationLayer ? AD : layer.thickness;
-  return layerTableLines().row.lines(k, materials.at(layer.materialNo).name, thickness);
+  return layerTableLines().row.lines(k, materialName(designCase, materials, k),
+                                     printedThickness(designCase, k, AD));
 }
 
 std::vector<std::string> layerRowFields(const DesignCase& designCase,
                                         const MaterialTable& materials, std::int32_t k, float AD) {
-  return layerTableLines()
-      .row.match(layerRowLines(designCase, materials, k, AD))
-      .value_or(std::vector<std::string>{});
+  return layerTableLines().row.printedFields(k, materialName(designCase, materials, k),
+                                             printedThickness(designCase, k, AD));
 }
 
 void writeLayerResultTable(ReportFile& report, const DesignCase& designCase,

@@ -29,8 +29,8 @@ const ResultsLines& resultsLines() {
   return lines;
 }
 
-// The lines that print values: the writer and the printer of the fields take them from
-// here alike.
+// The lines that print values. The printer of the fields takes the same bound formats'
+// field texts, which are the columns these lines hold.
 std::vector<std::string> surfaceRowLines(const SurfaceRow& row) {
   return resultsLines().surfaceRow.lines(row.AD, row.surfaceDegrees, row.E, row.surfaceHumidity);
 }
@@ -40,12 +40,6 @@ std::vector<std::string> sanitaryLines(const SanitaryResult& sanitary, const Reg
 }
 std::vector<std::string> heatingPeriodLines(const Region& region) {
   return resultsLines().heatingPeriod.lines(region.heatingPeriodDays, region.heatingPeriodTemp);
-}
-
-// The value fields of lines a bound format wrote, each as its columns.
-std::vector<std::string> fieldsOf(const BoundFormat& format,
-                                  const std::vector<std::string>& lines) {
-  return format.match(lines).value_or(std::vector<std::string>{});
 }
 
 }  // namespace
@@ -84,22 +78,39 @@ void writeResultsSection(ReportFile& report, const DesignCase& designCase,
 
 PrintedResults printResults(const DesignCase& designCase, const MaterialTable& materials,
                             const CalculationResult& result) {
+  PrintedResults fields = printResultsButSurfaceRows(designCase, materials, result);
+  printSurfaceRows(result, fields);
+  return fields;
+}
+
+void printSurfaceRows(const CalculationResult& result, PrintedResults& fields) {
+  if (!result.layersComputed()) return;
+  const ResultsLines& lines = resultsLines();
+  fields.surfaceRows.reserve(fields.surfaceRows.size() + result.surfaceRows.size());
+  for (const SurfaceRow& row : result.surfaceRows) {
+    PrintedSurfaceRow& printedRow = fields.surfaceRows.emplace_back();
+    kSurfaceRowSchema.fill(printedRow, lines.surfaceRow.printedFields(row.AD, row.surfaceDegrees,
+                                                                      row.E, row.surfaceHumidity));
+  }
+}
+
+PrintedResults printResultsButSurfaceRows(const DesignCase& designCase,
+                                          const MaterialTable& materials,
+                                          const CalculationResult& result) {
   PrintedResults fields;
   if (!result.layersComputed()) return fields;
   using PR = PrintedResults;
   const ResultsLines& lines = resultsLines();
   const Region& region = designCase.region;
-  for (const SurfaceRow& row : result.surfaceRows) {
-    PrintedSurfaceRow& printedRow = fields.surfaceRows.emplace_back();
-    kSurfaceRowSchema.fill(printedRow, fieldsOf(lines.surfaceRow, surfaceRowLines(row)));
-  }
   PrintedLayer insulation;
   kLayerRowSchema.fill(insulation, layerRowFields(designCase, materials, designCase.insulationLayer,
                                                   result.sanitary.AD));
   fields.AD = insulation.thickness;
-  kSanitaryResultsSchema<PR>.fill(
-      fields, fieldsOf(lines.sanitaryResults, sanitaryLines(result.sanitary, region)));
-  kHeatingPeriodSchema<PR>.fill(fields, fieldsOf(lines.heatingPeriod, heatingPeriodLines(region)));
+  const SanitaryResult& sanitary = result.sanitary;
+  kSanitaryResultsSchema<PR>.fill(fields, lines.sanitaryResults.printedFields(
+                                              sanitary.RTR, sanitary.RK, region.designOutdoorTemp));
+  kHeatingPeriodSchema<PR>.fill(fields, lines.heatingPeriod.printedFields(
+                                            region.heatingPeriodDays, region.heatingPeriodTemp));
   const EconomicResult& economic = result.economic;
   kDegreeDaysSchema<PR>.fill(fields, lines.degreeDays.printedFields(economic.GSOT));
   fields.stopped = result.stop == CalculationStop::DegreeDaysOutsideTables;

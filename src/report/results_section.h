@@ -74,6 +74,13 @@ inline const LineFormat kRecommendedThickness(
 PrintedResults printResults(const DesignCase& designCase, const MaterialTable& materials,
                             const CalculationResult& result);
 
+// The same without the rows of the surface table, the most of the printing, which
+// printSurfaceRows adds: a search that needs only some results looks at these first.
+PrintedResults printResultsButSurfaceRows(const DesignCase& designCase,
+                                          const MaterialTable& materials,
+                                          const CalculationResult& result);
+void printSurfaceRows(const CalculationResult& result, PrintedResults& fields);
+
 // The ten heading lines of the surface table, one row and its bottom line.
 void writeSurfaceHeading(ReportFile& report);
 void writeSurfaceRow(ReportFile& report, const SurfaceRow& row);

@@ -2,6 +2,7 @@
 // The printed results held field by field against the results of one explanation: one set
 // of inputs for the whole report.
 
+#include <cstddef>
 #include <vector>
 
 #include "report/recorded_report.h"
@@ -14,5 +15,15 @@ namespace varmikon {
 // same: the key results first, then the layer table, then the surface table's rows.
 std::vector<Difference> compareResults(const RecordedReport& report, int insulationLayer,
                                        const RecomputedResults& explanation);
+
+// Whether a count of the differences takes in the rows of the surface table.
+enum class SurfaceRows { Compared, Left };
+
+// How many differences compareResults gives, without spelling them out; with the surface
+// table's rows left out, how many the rest of the results give, which the whole can only
+// exceed.
+size_t countDifferences(const RecordedReport& report, int insulationLayer,
+                        const RecomputedResults& explanation,
+                        SurfaceRows rows = SurfaceRows::Compared);
 
 }  // namespace varmikon

@@ -117,11 +117,24 @@ ResistanceSpan resistanceSpan(const RecordedReport& report, int insulationLayer,
   return span;
 }
 
+Recomputation::Recomputation(const RecordedReport& report, const RecomputationChoice& choice)
+    : designCase_(recordedCase(report, choice, materials_)) {}
+
+RecomputedResults Recomputation::at(float R0) const {
+  return printResults(designCase_, materials_, calculate(R0));
+}
+
+CalculationResult Recomputation::calculate(float R0) const {
+  return runCalculationFrom(designCase_, materials_, R0);
+}
+
+RecomputedResults Recomputation::printedButSurfaceRows(const CalculationResult& result) const {
+  return printResultsButSurfaceRows(designCase_, materials_, result);
+}
+
 RecomputedResults recomputeAt(const RecordedReport& report, const RecomputationChoice& choice,
                               float R0) {
-  MaterialTable materials;
-  const DesignCase designCase = recordedCase(report, choice, materials);
-  return printResults(designCase, materials, runCalculationFrom(designCase, materials, R0));
+  return Recomputation(report, choice).at(R0);
 }
 
 }  // namespace varmikon

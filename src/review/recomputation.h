@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "calc/run_calculation.h"
+#include "model/design_case.h"
+#include "refdata/material.h"
 #include "report/recorded_report.h"
 #include "review/reference_data.h"
 
@@ -38,8 +41,27 @@ ResistanceSpan resistanceSpan(const RecordedReport& report, int insulationLayer,
 std::optional<float> layerConductivity(const RecordedReport& report, int layer,
                                        const ReferenceData* data);
 
-// The calculation from the resistance R0 before insulation. Layers the calculation refuses
-// give empty results, as the run's report would hold no results section.
+// The design case a report records, taken once for one choice of what it does not print,
+// and the calculation on it from any resistance R0 before insulation that a search tries.
+class Recomputation {
+ public:
+  Recomputation(const RecordedReport& report, const RecomputationChoice& choice);
+
+  // Layers the calculation refuses give empty results, as the run's report would hold no
+  // results section.
+  RecomputedResults at(float R0) const;
+
+  // The same in steps, for a search that may stop before the surface table: the
+  // calculation, its results but the surface table's rows, and then those rows.
+  CalculationResult calculate(float R0) const;
+  RecomputedResults printedButSurfaceRows(const CalculationResult& result) const;
+
+ private:
+  MaterialTable materials_;
+  DesignCase designCase_;
+};
+
+// The calculation from R0 for one choice, once.
 RecomputedResults recomputeAt(const RecordedReport& report, const RecomputationChoice& choice,
                               float R0);
 

@@ -12,6 +12,7 @@
 #include "refdata/room.h"
 #include "report/input_sections.h"
 #include "report/report_reader.h"
+#include "report/results_section.h"
 #include "review/comparison.h"
 #include "review/data_hold.h"
 #include "review/printed_number.h"
@@ -75,20 +76,40 @@ const std::vector<float>& searchedThicknesses() {
   return thicknesses;
 }
 
-// The explanation of the report that prints the fewest of its results otherwise.
+// The explanation of the report that prints the fewest of its results otherwise. The
+// search counts the differences of each point it tries; only the one it keeps is spelt out.
 struct Explanation {
-  std::vector<Difference> differences;
+  size_t differenceCount = 0;
   RecomputationChoice choice;
   float R0 = 0;
   bool tried = false;
+
+  bool fewerThan(const Explanation& other) const {
+    return !other.tried || differenceCount < other.differenceCount;
+  }
 };
+
+// What the explanation prints otherwise than the report, each difference in full.
+std::vector<Difference> differencesOf(const RecordedReport& report, const Explanation& best) {
+  if (!best.tried || best.differenceCount == 0) return {};
+  return compareResults(report, best.choice.insulationLayer,
+                        recomputeAt(report, best.choice, best.R0));
+}
 
 // The search for one choice of the unprinted inputs along an interval of R0.
 class ResistanceSearch {
  public:
+  // What the search is after: the explanation with the fewest differences, or only one
+  // with none.
+  enum class Goal { Closest, Exact };
+
   ResistanceSearch(const RecordedReport& report, const RecomputationChoice& choice,
-                   float insulationConductivity)
-      : report_(report), choice_(choice), lambda_(insulationConductivity) {}
+                   float insulationConductivity, Goal goal = Goal::Closest)
+      : report_(report),
+        choice_(choice),
+        lambda_(insulationConductivity),
+        goal_(goal),
+        recomputation_(report, choice) {}
 
   // Tries the interval; true once an explanation prints every result as the report does.
   bool search(double low, double high, double asPrinted, Explanation& best) {
@@ -124,17 +145,24 @@ class ResistanceSearch {
   bool tryAt(double R0, Explanation& best) {
     const float r = static_cast<float>(R0);
     if (!(r > 0)) return false;
-    auto differences =
-        compareResults(report_, choice_.insulationLayer, recomputeAt(report_, choice_, r));
-    if (!best.tried || differences.size() < best.differences.size()) {
-      best = {std::move(differences), choice_, r, true};
-    }
-    return best.differences.empty();
+    const int layer = choice_.insulationLayer;
+    const CalculationResult result = recomputation_.calculate(r);
+    RecomputedResults printed = recomputation_.printedButSurfaceRows(result);
+    // The rows of the surface table can only add to what the other results differ in.
+    const size_t atLeast = countDifferences(report_, layer, printed, SurfaceRows::Left);
+    if (atLeast > 0 && goal_ == Goal::Exact) return false;
+    if (best.tried && atLeast >= best.differenceCount) return false;
+    printSurfaceRows(result, printed);
+    const Explanation here{countDifferences(report_, layer, printed), choice_, r, true};
+    if (here.fewerThan(best)) best = here;
+    return best.differenceCount == 0;
   }
 
   const RecordedReport& report_;
   RecomputationChoice choice_;
   float lambda_;
+  Goal goal_;
+  Recomputation recomputation_;
 };
 
 // One way to take the inputs the report does not print, and whether its insulation λ is
@@ -176,8 +204,8 @@ Explanation closestExplanation(const RecordedReport& report, const ReferenceData
     Explanation mine;
     const bool found = ResistanceSearch(report, choice, choice.insulationConductivity)
                            .search(span.low, span.high, span.asPrinted, mine);
-    if (!best.tried || mine.differences.size() < best.differences.size()) {
-      best = std::move(mine);
+    if (mine.fewerThan(best)) {
+      best = mine;
       insulationFree = candidate.freeConductivity;
     }
     if (found) return best;
@@ -222,7 +250,8 @@ std::optional<Difference> thicknessExplanation(const RecordedReport& report,
     if (candidate.freeConductivity) continue;
     const RecomputationChoice& choice = candidate.choice;
     Explanation outside;
-    ResistanceSearch search(report, choice, choice.insulationConductivity);
+    ResistanceSearch search(report, choice, choice.insulationConductivity,
+                            ResistanceSearch::Goal::Exact);
     if (!search.searchRKPieces(0, 1e9, outside)) continue;
     const ResistanceSpan span = resistanceSpan(report, choice.insulationLayer, data);
     if (auto blamed =
@@ -260,16 +289,16 @@ ReportCheck checkReport(std::string_view bytes, const ReferenceData* data) {
   if (check.report.holds(ReportSection::LayerTable) && !check.report.materials.empty()) {
     const std::vector<Candidate> candidates = candidatesOf(check.report, data, hold.roomNumber);
     bool insulationFree = false;
-    Explanation closest = closestExplanation(check.report, data, candidates, insulationFree);
-    if (!closest.differences.empty() && insulationFree) {
-      for (Difference& difference : closest.differences) difference.unverifiable = true;
-    } else if (!closest.differences.empty() && !anyMaterialRow(hold.differences)) {
+    const Explanation closest = closestExplanation(check.report, data, candidates, insulationFree);
+    std::vector<Difference> differences = differencesOf(check.report, closest);
+    if (!differences.empty() && insulationFree) {
+      for (Difference& difference : differences) difference.unverifiable = true;
+    } else if (!differences.empty() && !anyMaterialRow(hold.differences)) {
       if (auto thickness = thicknessExplanation(check.report, data, candidates)) {
-        closest.differences = {*thickness};
+        differences = {*thickness};
       }
     }
-    check.differences.insert(check.differences.end(), closest.differences.begin(),
-                             closest.differences.end());
+    check.differences.insert(check.differences.end(), differences.begin(), differences.end());
     check.insulationLayer = closest.choice.insulationLayer;
   }
   return check;

@@ -12,7 +12,8 @@
 #   medians of 5 interleaved repetitions);
 # - varmikon-check on 1000 and on 10,000 reports (CPU and peak memory), and a class of 200
 #   answer files replayed against the same files piped to the program one after another;
-# - the web edition (scripts/web_bench.sh) where build-web/varmikon.html exists.
+# - the web edition and its teachers' page (scripts/web_bench.sh) where
+#   build-web/varmikon.html exists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-tests.sh >/dev/null
@@ -163,13 +164,13 @@ row "varmikon-check: a class of 200 answer files replayed, wall (CPU)" \
 # answers.
 moscow=$root/examples/moscow-brick-wall.txt
 if [ -f build-web/varmikon.html ] && command -v node >/dev/null; then
-  scripts/web_bench.sh --figures > "$work/web.txt"
+  VARMIKON_NATIVE_BUILD=build-bench scripts/web_bench.sh --figures > "$work/web.txt"
   web() { sed -n "s/^$1 //p" "$work/web.txt"; }
   (cd "$run" && usage 20 "$moscow" "$bin/varmikon") > "$work/moscow.txt"
   read -r _ native_wall _ < "$work/moscow.txt"
   row "web edition: size of \`build-web/varmikon.html\`" \
     "$(calc '%.2f MB (%d bytes)' "$(web html_bytes) / 1e6, $(web html_bytes)")" \
-    "$(calc '%.2f MB' "$(web site_bytes) / 1e6") the files of \`build-web/site/\`" \
+    "$(calc '%.2f MB' "$(web site_bytes) / 1e6") the files of \`build-web/site/\` it is made of" \
     "$(times "$(web html_bytes)" "$(web site_bytes)")" "at most 1.5 MB"
   row "web edition: opening the single file from disk to the title screen drawn" \
     "$(calc '%.0f ms' "$(web title_file_ms)")" "$(calc '%.0f ms' "$(web title_site_ms)") the served site" \
@@ -184,6 +185,17 @@ if [ -f build-web/varmikon.html ] && command -v node >/dev/null; then
   row "web edition: replay with the title corrected 3000 times, to the end of the run" \
     "$(calc '%.2f s' "$(web corrected_ms) / 1000")" "$(calc '%.2f s' "$(web half_corrected_ms) / 1000") 1500 times" \
     "$(times "$(web corrected_ms)" "$(web half_corrected_ms)")" "linear in the answer file"
+  row "teachers' page: size of \`build-web/varmikon-teacher.html\`" \
+    "$(calc '%.2f MB (%d bytes)' "$(web teacher_html_bytes) / 1e6, $(web teacher_html_bytes)")" \
+    "$(calc '%.2f MB' "$(web teacher_site_bytes) / 1e6") the files of \`build-web/site/\` it is made of" \
+    "$(times "$(web teacher_html_bytes)" "$(web teacher_site_bytes)")" "at most 1.5 MB"
+  row "teachers' page: opening the single file from disk to the check ready" \
+    "$(calc '%.0f ms' "$(web teacher_open_file_ms)")" "$(calc '%.0f ms' "$(web teacher_open_site_ms)") the served site" \
+    "$(times "$(web teacher_open_file_ms)" "$(web teacher_open_site_ms)")" "under 1 s"
+  row "teachers' page: 300 reports handed over, to the table of verdicts drawn (the page's judging alone)" \
+    "$(calc '%.2f s (%.2f s)' "$(web judge300_ms) / 1000, $(web judge300_page_ms) / 1000")" \
+    "$(calc '%.2f s' "$(web native300_ms) / 1000") the native varmikon-check with its table, process start included" \
+    "$(times "$(web judge300_ms)" "$(web native300_ms)")" "under 2 s"
 else
   row "web edition" "not built" "" "" ""
 fi

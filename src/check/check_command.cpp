@@ -540,6 +540,13 @@ std::optional<HandedIn> handedInBeside(const ClassFolder& folder, const std::str
   return handedIn;
 }
 
+// The class's one replay, the data files copied once.
+std::unique_ptr<AnswerReplay> replayFor(const CheckSetting& setting,
+                                        const std::vector<std::string>& dataFiles) {
+  if (setting.replay) return setting.replay(dataFiles);
+  return std::make_unique<ReplayFolder>(setting.program, dataFiles);
+}
+
 int replayClass(const CheckOptions& options, const CheckSetting& setting, Printer& printer) {
   std::optional<TableFile> table;
   if (!openTable(options, printer, table)) return kUnreadable;
@@ -569,7 +576,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
   std::vector<std::vector<std::string>> rows;
   // One folder for the whole class, the data copied once; made when the first answer file
   // is replayed, and removed before a stop says that it is.
-  std::optional<ReplayFolder> replayFolder;
+  std::unique_ptr<AnswerReplay> replayFolder;
   const auto stopped = [&](int signal) {
     replayFolder.reset();
     return stoppedBy(signal, printer);
@@ -590,7 +597,7 @@ int replayClass(const CheckOptions& options, const CheckSetting& setting, Printe
     const std::optional<HandedIn> handedIn = handedInBeside(*folder, name, printer, status);
     ProgramRun run;
     try {
-      if (!replayFolder) replayFolder.emplace(setting.program, dataFiles);
+      if (!replayFolder) replayFolder = replayFor(setting, dataFiles);
       run = replayFolder->run(answers.descriptor.get());
     } catch (const std::exception& failure) {
       replayFolder.reset();

@@ -2,19 +2,30 @@
 // varmikon-check as a whole: the command line, the reports or the class folder, the
 // verdict lines, the table and the exit status.
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "check/program_run.h"
 
 #include "terminal/terminal_codec.h"
 
 namespace varmikon {
+
+// The replay of a class, made from the paths of the data files it copies.
+using AnswerReplayMaker =
+    std::function<std::unique_ptr<AnswerReplay>(const std::vector<std::string>& dataFiles)>;
 
 // Where the program's own files are: the dialog program that a replay runs and the data
 // files installed with it.
 struct CheckSetting {
   std::string program;        // the varmikon program
   std::string installedData;  // the installed data folder; empty when there is none
+  // How a class is replayed; unset, by `program` in a ReplayFolder of its own.
+  AnswerReplayMaker replay = {};
 };
 
 // Exit statuses: every report consistent and complete (or every replay alike), one or

@@ -26,21 +26,31 @@ ProgramRun runOnAnswers(const std::string& program, const std::vector<std::strin
 ProgramRun runOnAnswers(const std::string& program, const std::vector<std::string>& dataFiles,
                         int answers);
 
+// Where a class's answer files are replayed, one after another, each run starting as the
+// first did.
+class AnswerReplay {
+ public:
+  virtual ~AnswerReplay() = default;
+  // The run on the answers open as `answers` (the descriptor stays the caller's); throws
+  // std::runtime_error when the program cannot be run.
+  virtual ProgramRun run(int answers) = 0;
+};
+
 // The folder a class is replayed in: made once under the temporary folder with a copy of
 // each data file, and removed with what it holds. Each run starts in it as the first did,
 // holding the data and nothing else: the report and the error lines of the one before are
 // removed first.
-class ReplayFolder {
+class ReplayFolder : public AnswerReplay {
  public:
   // Throws std::runtime_error when the folder cannot be made or a file copied.
   ReplayFolder(std::string program, const std::vector<std::string>& dataFiles);
-  ~ReplayFolder();
+  ~ReplayFolder() override;
   ReplayFolder(const ReplayFolder&) = delete;
   ReplayFolder& operator=(const ReplayFolder&) = delete;
 
   // Runs the program on the answers open as `answers` (the descriptor stays the caller's),
   // as runOnAnswers does.
-  ProgramRun run(int answers);
+  ProgramRun run(int answers) override;
 
  private:
   void clear() const;

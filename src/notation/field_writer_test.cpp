@@ -77,10 +77,9 @@ TEST(FieldWriter, StopsAtTheFirstFieldWithoutAValue) {
 TEST(FieldWriter, WrongValueKindOrMissingFieldsAreProgrammingErrors) {
   EXPECT_THROW(lines("I3", {1.0f}), std::logic_error);
   EXPECT_THROW(lines(R"("TEXT")", {1}), std::logic_error);
-  // Caught as the format is made in builds with assertions, at its first use in any build.
-  EXPECT_THROW(LineFormat("3Q").items(), std::invalid_argument);
-  EXPECT_THROW(LineFormat(R"("open)").items(), std::invalid_argument);
-  EXPECT_THROW(LineFormat("2(I3").hasValueItems(), std::invalid_argument);
+  EXPECT_THROW(LineFormat("3Q"), std::invalid_argument);
+  EXPECT_THROW(LineFormat(R"("open)"), std::invalid_argument);
+  EXPECT_THROW(LineFormat("2(I3"), std::invalid_argument);
 }
 
 }  // namespace

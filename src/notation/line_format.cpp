@@ -134,19 +134,11 @@ bool anyValueItem(const std::vector<FormatItem>& items) {
 
 }  // namespace
 
-LineFormat::LineFormat(std::string_view text) : text_(text) {
-#ifndef NDEBUG
-  parsed();
-#endif
-}
-
-LineFormat::Parsed LineFormat::parse(std::string_view text) {
-  Parsed parsed{FormatParser(text).parseAll()};
-  for (size_t i = 0; i < parsed.items.size(); ++i) {
-    if (parsed.items[i].kind == FormatItem::Kind::Group) parsed.reversionStart = i;
+LineFormat::LineFormat(std::string_view text) : items_(FormatParser(text).parseAll()) {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].kind == FormatItem::Kind::Group) reversionStart_ = i;
   }
-  parsed.hasValueItems = anyValueItem(parsed.items);
-  return parsed;
+  hasValueItems_ = anyValueItem(items_);
 }
 
 }  // namespace varmikon

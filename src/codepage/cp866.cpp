@@ -24,6 +24,15 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,};
 
+// Every code point of the upper half lies below U+2600: a table indexed by it.
+constexpr auto kReverse = [] {
+  std::array<unsigned char, 0x2600> reverse{};
+  for (size_t i = 0; i < kUpperHalf.size(); ++i) reverse[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+  return reverse;
+}();
+
+constexpr bool continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -58,7 +67,7 @@ char32_t decodeUtf8(std::string_view text, size_t& pos) {
   for (int i = 0; i < extra; ++i) {
     if (pos >= text.size()) return 0xFFFD;
     const auto next = static_cast<unsigned char>(text[pos]);
-    if ((next & 0xC0) != 0x80) return 0xFFFD;
+    if (!continues(next)) return 0xFFFD;
     c = (c << 6) | (next & 0x3F);
     ++pos;
   }
@@ -73,12 +82,6 @@ char32_t cp866ToUnicode(unsigned char byte) {
 
 unsigned char unicodeToCp866(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
-  // Every code point of the upper half lies below U+2600: a table indexed by it.
-  static const auto kReverse = [] {
-    std::array<unsigned char, 0x2600> reverse{};
-    for (size_t i = 0; i < kUpperHalf.size(); ++i) reverse[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
-    return reverse;
-  }();
   if (codePoint >= kReverse.size() || kReverse[codePoint] == 0) return '?';
   return kReverse[codePoint];
 }
@@ -86,18 +89,32 @@ unsigned char unicodeToCp866(char32_t codePoint) {
 std::string utf8ToCp866(std::string_view utf8) {
   // Each character takes one byte or more: the text fits, written in place and cut after.
   std::string out(utf8.size(), '\0');
-  size_t used = 0;
-  size_t pos = 0;
-  while (pos < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
+  char* to = out.data();
+  const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = begin + utf8.size();
+  const auto* from = begin;
+  // The fixed texts are ASCII, Cyrillic letters (two bytes) and box-drawing characters
+  // (three bytes): those go straight through the table, anything else through the decoder.
+  while (from < end) {
+    const unsigned char lead = *from;
     if (lead < 0x80) {
-      out[used++] = static_cast<char>(lead);
-      ++pos;
+      *to++ = static_cast<char>(lead);
+      ++from;
+    } else if ((lead & 0xE0) == 0xC0 && end - from >= 2 && continues(from[1])) {
+      *to++ = static_cast<char>(unicodeToCp866(((lead & 0x1Fu) << 6) | (from[1] & 0x3Fu)));
+      from += 2;
+    } else if ((lead & 0xF0) == 0xE0 && end - from >= 3 && continues(from[1]) &&
+               continues(from[2])) {
+      const char32_t c = ((lead & 0x0Fu) << 12) | ((from[1] & 0x3Fu) << 6) | (from[2] & 0x3Fu);
+      *to++ = static_cast<char>(unicodeToCp866(c));
+      from += 3;
     } else {
-      out[used++] = static_cast<char>(unicodeToCp866(decodeUtf8(utf8, pos)));
+      auto pos = static_cast<size_t>(from - begin);
+      *to++ = static_cast<char>(unicodeToCp866(decodeUtf8(utf8, pos)));
+      from = begin + pos;
     }
   }
-  out.resize(used);
+  out.resize(static_cast<size_t>(to - out.data()));
   return out;
 }
 

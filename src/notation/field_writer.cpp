@@ -31,11 +31,14 @@ void appendField(std::string& out, const FormatItem& item, const FieldValue& val
   }
 }
 
-// Builds the lines as the walk goes: each value field takes the next value, which has the
-// kind of its field.
+// Builds the lines as the walk goes, each in the buffer and handed to the sink at its end:
+// each value field takes the next value, which has the kind of its field.
 class LineWriter {
  public:
-  explicit LineWriter(std::span<const FieldValue> values) : values_(values) {}
+  LineWriter(std::span<const FieldValue> values, std::string& current, LineSink& sink)
+      : values_(values), current_(current), sink_(sink) {
+    current_.clear();
+  }
 
   // Blanks count only when something follows them on the same line.
   void blanks(int count) { pendingBlanks_ += static_cast<size_t>(count); }
@@ -47,7 +50,7 @@ class LineWriter {
   }
 
   bool newLine() {
-    lines_.push_back(std::move(current_));
+    sink_.line(current_);
     current_.clear();
     pendingBlanks_ = 0;
     return true;
@@ -61,11 +64,6 @@ class LineWriter {
     return true;
   }
 
-  std::vector<std::string> finish() {
-    newLine();
-    return std::move(lines_);
-  }
-
  private:
   void startItem() {
     current_.append(pendingBlanks_, ' ');
@@ -73,9 +71,19 @@ class LineWriter {
   }
 
   std::span<const FieldValue> values_;
-  std::vector<std::string> lines_;
-  std::string current_;
+  std::string& current_;
+  LineSink& sink_;
   size_t pendingBlanks_ = 0;
+};
+
+// The lines kept, one string each.
+class LineList final : public LineSink {
+ public:
+  void line(std::string_view text) override { lines_.emplace_back(text); }
+  std::vector<std::string> take() { return std::move(lines_); }
+
+ private:
+  std::vector<std::string> lines_;
 };
 
 // Each value field's text as the writer puts it in its columns, the rest of the format
@@ -109,16 +117,30 @@ std::optional<std::vector<std::string>> checked_kinds::writeFieldTexts(
   return writer.take();
 }
 
+void checked_kinds::writeEachLine(const LineFormat& format, std::span<const FieldValue> values,
+                                  std::string& buffer, LineSink& sink) {
+  LineWriter writer(values, buffer, sink);
+  FormatWalk(format, writer).forValues(values.size());
+  writer.newLine();
+}
+
 std::vector<std::string> checked_kinds::writeLines(const LineFormat& format,
                                                    std::span<const FieldValue> values) {
-  LineWriter writer(values);
-  FormatWalk(format, writer).forValues(values.size());
-  return writer.finish();
+  std::string buffer;
+  LineList lines;
+  writeEachLine(format, values, buffer, lines);
+  return lines.take();
 }
 
 std::vector<std::string> formatLines(const LineFormat& format, std::span<const FieldValue> values) {
   checkWrittenKinds(format, values);
   return checked_kinds::writeLines(format, values);
+}
+
+void formatEachLine(const LineFormat& format, std::span<const FieldValue> values,
+                    std::string& buffer, LineSink& sink) {
+  checkWrittenKinds(format, values);
+  checked_kinds::writeEachLine(format, values, buffer, sink);
 }
 
 }  // namespace varmikon

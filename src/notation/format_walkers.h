@@ -11,11 +11,14 @@
 
 #include "notation/field_reader.h"
 #include "notation/field_value.h"
+#include "notation/field_writer.h"
 #include "notation/line_format.h"
 
 namespace varmikon::checked_kinds {
 
 std::vector<std::string> writeLines(const LineFormat& format, std::span<const FieldValue> values);
+void writeEachLine(const LineFormat& format, std::span<const FieldValue> values,
+                   std::string& buffer, LineSink& sink);
 
 // The columns of each value field of the format's first pass as writeLines fills them for
 // these values: what matchLines gives back from the lines written, without writing them.

@@ -63,8 +63,18 @@ void Console::putText(std::string_view text) {
   screen_.putColoredText(text, textColor_, backColor_);
 }
 
+// Each line goes to the screen as soon as it is made, built in the console's one buffer.
 void Console::writeLines(const LineFormat& format, std::span<const FieldValue> values) {
-  for (const auto& line : formatLines(format, values)) writeLine(line);
+  class ToScreen final : public LineSink {
+   public:
+    explicit ToScreen(Console& console) : console_(console) {}
+    void line(std::string_view text) override { console_.writeLine(text); }
+
+   private:
+    Console& console_;
+  };
+  ToScreen toScreen(*this);
+  formatEachLine(format, values, lineBuffer_, toScreen);
 }
 
 void Console::writeLine(std::string_view line) {

@@ -88,6 +88,7 @@ class Console {
   std::uint8_t textColor_ = 7;
   std::uint8_t backColor_ = 0;
   bool lineOpen_ = false;
+  std::string lineBuffer_;  // the formatted line being written
 };
 
 }  // namespace varmikon

@@ -4,6 +4,7 @@
 
 #include "codepage/cp866.h"
 #include "failure/run_end.h"
+#include "notation/field_writer.h"
 #include "terminal/testing/fake_terminal.h"
 
 namespace varmikon {
@@ -95,6 +96,46 @@ TEST_F(ConsoleTest, FormattedLinesTakeTheColoursOfTheCellsTheyLandOn) {
   console.writeLines(LineFormat(R"(5X, "xyz")"));
   EXPECT_EQ(console.screen().cell(3, 5), (Cell{'x', 13, 0}));
   EXPECT_EQ(console.screen().cell(3, 7), (Cell{'z', 0, 7}));
+}
+
+// Formatted lines go to the screen as they are made, one buffer reused for all: the
+// screen is what writing each of the format's lines whole makes of it.
+TEST(WriteLines, LinesMadeOneByOneShowAsTheWholeLinesDo) {
+  struct Case {
+    const char* format;
+    std::vector<FieldValue> values;
+  };
+  const std::string longName(60, 'N');
+  const std::vector<Case> cases = {
+      {R"(1X, "ПЕРВАЯ СТРОКА ДЛИННЕЕ ШЕСТНАДЦАТИ БУКВ", /, "0", 5X, "после двух")", {}},
+      {R"(/, /, 17X, "┌──────┐", /, 17X, "│ ТЕКСТ│", /, 17X, "└──────┘", /, /)", {}},
+      {R"(1X, A60, 2X, I4, 2X, F7.3)", {FieldValue(longName), std::int32_t{1234}, 2.5f}},
+      {R"(1X, 2(I3, 1X, F5.1, 1X))", {std::int32_t{1}, 1.5f, std::int32_t{2}, 2.5f,
+                                      std::int32_t{3}, 3.5f, std::int32_t{4}, 4.5f}},
+      {R"(1X, "строка без перевода", 40X)", {}},
+      {R"("+", 3X, "поверх", /, "1", "страница", /, "", /, " ", 85X, "x")", {}},
+      {R"(1X, F9.2, 90X, I2)", {123456.789f, std::int32_t{99}}},
+  };
+  for (const Case& c : cases) {
+    const LineFormat format(c.format);
+    FakeTerminal madeTerminal;
+    FakeTerminal wholeTerminal;
+    Console made(madeTerminal);
+    Console whole(wholeTerminal);
+    // The same screen twice over, so that the lines scroll and the buffer is used again.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int row = 0; row < 12; ++row) {
+        made.writeLines(format, c.values);
+        for (const std::string& line : formatLines(format, c.values)) whole.writeLine(line);
+      }
+    }
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      EXPECT_EQ(made.screen().rowText(row), whole.screen().rowText(row)) << c.format << " " << row;
+    }
+    EXPECT_EQ(made.screen().cursorRow(), whole.screen().cursorRow()) << c.format;
+    EXPECT_EQ(made.screen().cursorColumn(), whole.screen().cursorColumn()) << c.format;
+    EXPECT_EQ(made.lineOpen(), whole.lineOpen()) << c.format;
+  }
 }
 
 TEST_F(ConsoleTest, BackgroundIsHeldModulo8) {

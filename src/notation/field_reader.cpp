@@ -112,10 +112,7 @@ class LineReader {
     const size_t width = static_cast<size_t>(item.width);
     if (item.kind == FormatItem::Kind::Chars) {
       const std::string_view field = takeColumns(width, false, padded);
-      const size_t length = target.length();
-      std::string text(field.substr(field.size() > length ? field.size() - length : 0));
-      text.resize(length, ' ');
-      target.setText(std::move(text));
+      target.setText(field);
       return NumberProblem::None;
     }
     const std::string_view field = takeColumns(width, true, padded);
@@ -157,20 +154,27 @@ std::int64_t FieldTarget::maximum() const {
 
 NumberProblem parseIntegerField(std::string_view field, std::int64_t minimum, std::int64_t maximum,
                               std::int64_t& value) {
-  const std::string text = withoutBlanks(field);
-  size_t pos = 0;
+  // Blanks anywhere are passed over; a sign may stand before the first digit.
   bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  if (text.empty()) {
+  bool sign = false;
+  bool digits = false;
+  std::int64_t magnitude = 0;
+  for (const char c : field) {
+    if (c == ' ') continue;
+    if (!digits && !sign && (c == '+' || c == '-')) {
+      negative = c == '-';
+      sign = true;
+      continue;
+    }
+    if (!isDigit(c)) return NumberProblem::NotAWholeNumber;
+    digits = true;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > maximum + 1) return NumberProblem::WholeNumberOutOfRange;
+  }
+  if (!digits) {
+    if (sign) return NumberProblem::SignWithoutDigits;
     value = 0;
     return NumberProblem::None;
-  }
-  if (pos == text.size()) return NumberProblem::SignWithoutDigits;
-  std::int64_t magnitude = 0;
-  for (; pos < text.size(); ++pos) {
-    if (!isDigit(text[pos])) return NumberProblem::NotAWholeNumber;
-    magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > maximum + 1) return NumberProblem::WholeNumberOutOfRange;
   }
   value = negative ? -magnitude : magnitude;
   if (value < minimum || value > maximum) return NumberProblem::WholeNumberOutOfRange;

@@ -26,7 +26,12 @@ class FieldTarget {
   Kind kind() const { return kind_; }
   void setInteger(std::int64_t value) const;  // range already checked by the reader
   void setReal(float value) const { *real_ = value; }
-  void setText(std::string text) const { *text_ = std::move(text); }
+  // The last `length` characters of the field, padded with blanks when it is shorter; the
+  // variable's room is used again.
+  void setText(std::string_view field) const {
+    text_->assign(field.substr(field.size() > length_ ? field.size() - length_ : 0));
+    text_->resize(length_, ' ');
+  }
   size_t length() const { return length_; }
   // Bounds of a whole number this variable holds.
   std::int64_t minimum() const;

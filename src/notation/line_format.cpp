@@ -1,12 +1,16 @@
 #include "notation/line_format.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "codepage/cp866.h"
 
 namespace varmikon {
 namespace {
+
+// The format text's own character classes, ASCII only and apart from any locale.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Recursive-descent reader of the format text.
 class FormatParser {
@@ -23,6 +27,8 @@ class FormatParser {
  private:
   std::vector<FormatItem> parseList() {
     std::vector<FormatItem> items;
+    // Room for the items of most lists at once: no list is moved as it grows.
+    items.reserve(countItems());
     for (;;) {
       skipSpace();
       if (pos_ >= text_.size() || text_[pos_] == ')') return items;
@@ -34,6 +40,27 @@ class FormatParser {
     }
   }
 
+  // The commas of the list from here to its end, outside texts and inner groups: one more
+  // than its items, or the number of them when the list ends in a comma.
+  size_t countItems() const {
+    size_t count = 1;
+    int depth = 0;
+    for (size_t at = pos_; at < text_.size(); ++at) {
+      const char c = text_[at];
+      if (c == '"' || c == '\'') {
+        at = text_.find(c, at + 1);
+        if (at == std::string_view::npos) break;
+      } else if (c == '(') {
+        ++depth;
+      } else if (c == ')') {
+        if (depth-- == 0) break;
+      } else if (c == ',' && depth == 0) {
+        ++count;
+      }
+    }
+    return count;
+  }
+
   FormatItem parseItem() {
     FormatItem item;
     const char c = text_[pos_];
@@ -43,10 +70,10 @@ class FormatParser {
       return item;
     }
     if (c == '"' || c == '\'') return parseText(c);
-    const int count = std::isdigit(static_cast<unsigned char>(c)) ? parseNumber() : -1;
+    const int count = isDigit(c) ? parseNumber() : -1;
     skipSpace();
     if (pos_ >= text_.size()) fail("item ends early");
-    const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_])));
+    const char code = upper(text_[pos_]);
     ++pos_;
     if (code == 'X') {
       item.kind = FormatItem::Kind::Blanks;
@@ -100,11 +127,11 @@ class FormatParser {
   }
 
   int parseNumber() {
-    if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+    if (pos_ >= text_.size() || !isDigit(text_[pos_])) {
       fail("number expected");
     }
     int value = 0;
-    while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+    while (pos_ < text_.size() && isDigit(text_[pos_])) {
       value = value * 10 + (text_[pos_++] - '0');
       if (value > 100000) fail("number too large");
     }
@@ -112,7 +139,7 @@ class FormatParser {
   }
 
   void skipSpace() {
-    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
   }
 
   [[noreturn]] void fail(const char* what) const {

@@ -33,6 +33,13 @@ constexpr auto kReverse = [] {
 
 constexpr bool continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The bytes of U+0400 to U+047F, the Cyrillic letters, '?' where the code page has none.
+constexpr auto kCyrillic = [] {
+  std::array<unsigned char, 0x80> bytes{};
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = kReverse[0x400 + i] != 0 ? kReverse[0x400 + i] : '?';
+  return bytes;
+}();
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -100,6 +107,9 @@ std::string utf8ToCp866(std::string_view utf8) {
     if (lead < 0x80) {
       *to++ = static_cast<char>(lead);
       ++from;
+    } else if ((lead & 0xFE) == 0xD0 && end - from >= 2 && continues(from[1])) {
+      *to++ = static_cast<char>(kCyrillic[((lead & 1u) << 6) | (from[1] & 0x3Fu)]);
+      from += 2;
     } else if ((lead & 0xE0) == 0xC0 && end - from >= 2 && continues(from[1])) {
       *to++ = static_cast<char>(unicodeToCp866(((lead & 0x1Fu) << 6) | (from[1] & 0x3Fu)));
       from += 2;

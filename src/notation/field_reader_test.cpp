@@ -78,6 +78,25 @@ TEST(FieldReader, TextFieldsTakeTheirColumnsWithBlanks) {
   EXPECT_EQ(shorter, "ij");
 }
 
+TEST(FieldReader, WholeNumbersReadPastBlanksAmongTheirDigits) {
+  std::int32_t first = 0;
+  std::int32_t second = 0;
+  std::int16_t third = 0;
+  const FieldTarget targets[] = {FieldTarget(first), FieldTarget(second), FieldTarget(third)};
+  ASSERT_EQ(readFields(LineFormat("I5, I4, I6"), "- 1 2 + 7-32768", targets), std::nullopt);
+  EXPECT_EQ(first, -12);
+  EXPECT_EQ(second, 7);
+  EXPECT_EQ(third, -32768);
+}
+
+// A variable read again holds the new text only, whatever it held before.
+TEST(FieldReader, TextReadIntoAVariableReplacesAllItHeld) {
+  std::string name = "a longer text than the field, from an earlier read";
+  const FieldTarget targets[] = {FieldTarget(name, 5)};
+  ASSERT_EQ(readFields(LineFormat("A3"), "xyz", targets), std::nullopt);
+  EXPECT_EQ(name, "xyz  ");
+}
+
 TEST(FieldReader, ShortLineReadsTextAsBlanks) {
   std::string name;
   const FieldTarget targets[] = {FieldTarget(name, 6)};
@@ -103,7 +122,10 @@ TEST(FieldReader, NonNumbersNameTheirColumnsAndWhy) {
                             {"I3", "1.5", 1, 3, P::NotAWholeNumber},
                             {"I3", " 9x", 1, 3, P::NotAWholeNumber},
                             {"I3", " - ", 1, 3, P::SignWithoutDigits},
-                            {"4X, I2", "    +", 5, 6, P::SignWithoutDigits}};
+                            {"4X, I2", "    +", 5, 6, P::SignWithoutDigits},
+                            {"I4", " 1-2", 1, 4, P::NotAWholeNumber},
+                            {"I4", "+-12", 1, 4, P::NotAWholeNumber},
+                            {"I4", "12 +", 1, 4, P::NotAWholeNumber}};
   for (const auto& c : cases) {
     float real = 0;
     std::int32_t whole = 0;

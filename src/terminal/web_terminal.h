@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/terminal.h"
+#include "terminal/screen_text.h"
 #include "terminal/terminal_codec.h"
 #include "terminal/web_page.h"
 
@@ -40,6 +41,9 @@ class WebTerminal : public Terminal {
   WebPage& page_;
   Input input_;
   TerminalCodec codec_;
+  // The replay's transcript, kept from read to read so that rows already converted are not
+  // converted again.
+  ScreenText transcript_{codec_};
   Notice notice_ = Notice::None;
 };
 

@@ -27,7 +27,8 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
 // Every code point of the upper half lies below U+2600: a table indexed by it.
 constexpr auto kReverse = [] {
   std::array<unsigned char, 0x2600> reverse{};
-  for (size_t i = 0; i < kUpperHalf.size(); ++i) reverse[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+  for (size_t i = 0; i < kUpperHalf.size(); ++i)
+    reverse[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
   return reverse;
 }();
 
@@ -36,7 +37,8 @@ constexpr bool continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 // The bytes of U+0400 to U+047F, the Cyrillic letters, '?' where the code page has none.
 constexpr auto kCyrillic = [] {
   std::array<unsigned char, 0x80> bytes{};
-  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = kReverse[0x400 + i] != 0 ? kReverse[0x400 + i] : '?';
+  for (size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = kReverse[0x400 + i] != 0 ? kReverse[0x400 + i] : '?';
   return bytes;
 }();
 

@@ -4,20 +4,27 @@
 # unchanged on the page's one thread.
 set(VARMIKON_WEB_FOLDER /varmikon)
 
+# A module of the web edition: one JavaScript file, the WebAssembly inside it, made by the
+# function EXPORT_NAME, with the six data files built in under VARMIKON_WEB_FOLDER and the
+# memory file system and main for the page's script. Further link options follow.
+function(varmikon_web_module target export_name)
+  set(options
+    -sMODULARIZE -sEXPORT_NAME=${export_name}
+    -sENVIRONMENT=web
+    -sSINGLE_FILE
+    -sALLOW_MEMORY_GROWTH
+    -sEXPORTED_RUNTIME_METHODS=FS,callMain
+    -sFORCE_FILESYSTEM
+    ${ARGN})
+  foreach(name ${VARMIKON_DATA_FILES})
+    list(APPEND options
+         "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/${name}@${VARMIKON_WEB_FOLDER}/${name}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data/${name})
+  endforeach()
+  target_link_options(${target} PRIVATE ${options})
+endfunction()
+
 add_executable(varmikon_web src/control/main_web.cpp src/terminal/browser_page_web.cpp)
 target_link_libraries(varmikon_web PRIVATE varmikon_control)
 set_target_properties(varmikon_web PROPERTIES OUTPUT_NAME varmikon SUFFIX .js)
-set(VARMIKON_WEB_LINK_OPTIONS
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sMODULARIZE -sEXPORT_NAME=createVarmikon
-  -sENVIRONMENT=web
-  -sSINGLE_FILE
-  -sALLOW_MEMORY_GROWTH
-  -sEXPORTED_RUNTIME_METHODS=FS,callMain
-  -sFORCE_FILESYSTEM)
-foreach(name ${VARMIKON_DATA_FILES})
-  list(APPEND VARMIKON_WEB_LINK_OPTIONS
-       "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/${name}@${VARMIKON_WEB_FOLDER}/${name}")
-  set_property(TARGET varmikon_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data/${name})
-endforeach()
-target_link_options(varmikon_web PRIVATE ${VARMIKON_WEB_LINK_OPTIONS})
+varmikon_web_module(varmikon_web createVarmikon -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536)

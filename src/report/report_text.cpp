@@ -3,33 +3,10 @@
 #include <array>
 
 #include "codepage/cp866.h"
+#include "codepage/utf8_text.h"
 
 namespace varmikon {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Whether the bytes are well-formed UTF-8 with at least one character beyond ASCII.
-bool isUtf8BeyondAscii(std::string_view bytes) {
-  bool beyond = false;
-  for (size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    size_t length = lead < 0x80                   ? 1
-                    : lead >= 0xC2 && lead < 0xE0 ? 2
-                    : lead >= 0xE0 && lead < 0xF0 ? 3
-                    : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                  : 0;
-    if (length == 0 || i + length > bytes.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      if (!isContinuation(static_cast<unsigned char>(bytes[i + k]))) return false;
-    }
-    beyond = beyond || length > 1;
-    i += length;
-  }
-  return beyond;
-}
 
 // Code page 1251 holds the Cyrillic letters at 0xC0 to 0xFF, where code page 866 has box
 // drawing and only half the small letters; a report in code page 866 always has capitals
@@ -70,11 +47,11 @@ std::string cp1251ToCp866(std::string_view bytes) {
 
 // The text in code page 866, and which code page it came from.
 std::string decoded(std::string_view bytes, ReportConversions& conversions) {
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+  if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
     conversions.utf8 = conversions.byteOrderMark = true;
-    return utf8ToCp866(bytes.substr(kByteOrderMark.size()));
+    return utf8ToCp866(bytes.substr(kUtf8ByteOrderMark.size()));
   }
-  if (isUtf8BeyondAscii(bytes)) {
+  if (utf8FormOf(bytes).beyondAscii) {
     conversions.utf8 = true;
     return utf8ToCp866(bytes);
   }

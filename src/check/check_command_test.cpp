@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "check/testing/check_run.h"
 #include "check/testing/example_reports.h"
 #include "codepage/cp866.h"
 #include "files/testing/temp_folder.h"
@@ -26,14 +27,10 @@ struct CommandResult {
 };
 
 CommandResult runCheck(const std::vector<std::string>& arguments) {
-  const CheckSetting setting{VARMIKON_BINARY, "/nonexistent/share/varmikon"};
-  const TerminalCodec codec("UTF-8");
-  std::ostringstream out, err;
-  CommandResult result;
-  result.status = runCheckCommand(arguments, setting, codec, out, err);
-  std::istringstream text(out.str());
+  const CheckRun run = runCheckInProcess(arguments);
+  CommandResult result{run.status, {}, run.errors};
+  std::istringstream text(run.out);
   for (std::string line; std::getline(text, line);) result.lines.push_back(line);
-  result.errors = err.str();
   return result;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "check/check_command.h"
 #include "check/csv_writer.h"
+#include "check/testing/check_run.h"
 #include "check/testing/example_reports.h"
 #include "files/testing/temp_folder.h"
 #include "variants/testing/variant_answers.h"
@@ -16,23 +16,6 @@
 
 namespace varmikon {
 namespace {
-
-struct CommandResult {
-  int status = -1;
-  std::string out;  // UTF-8
-  std::string errors;
-};
-
-CommandResult runCheck(const std::vector<std::string>& arguments) {
-  const CheckSetting setting{VARMIKON_BINARY, "/nonexistent/share/varmikon"};
-  const TerminalCodec codec("UTF-8");
-  std::ostringstream out, err;
-  CommandResult result;
-  result.status = runCheckCommand(arguments, setting, codec, out, err);
-  result.out = out.str();
-  result.errors = err.str();
-  return result;
-}
 
 size_t countOf(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -48,7 +31,7 @@ TEST(VariantsCommand, PrintsTheSheetAndWritesTheTable) {
                                               "--seed",     "9",
                                               "--data",     VARMIKON_DATA_DIR,
                                               "--csv",      folder.file("variants.csv")};
-  const CommandResult result = runCheck(arguments);
+  const CheckRun result = runCheckInProcess(arguments);
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(result.out.rfind("ВАРИАНТЫ ЗАДАНИЙ VARMIKON: 3\n", 0), 0u) << result.out;
   EXPECT_EQ(countOf(result.out, "\nВАРИАНТ "), 3u);
@@ -60,7 +43,7 @@ TEST(VariantsCommand, PrintsTheSheetAndWritesTheTable) {
   EXPECT_EQ(countOf(table, "\r\n"), 4u);
   EXPECT_NE(table.find("\r\n3,"), std::string::npos);
   // The same seed again: the same sheet and the same table, written over the earlier one.
-  const CommandResult again = runCheck(arguments);
+  const CheckRun again = runCheckInProcess(arguments);
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.out, result.out);
   EXPECT_EQ(folder.read("variants.csv"), table);
@@ -74,8 +57,8 @@ TEST(VariantsCommand, TableReplacesNothingButATableOfVariants) {
   folder.write("group.csv", gradebook);
   folder.write("notes.txt", "notes\n");
   for (const char* name : {"group.csv", "notes.txt"}) {
-    const CommandResult result =
-        runCheck({"--variants", "2", "--data", VARMIKON_DATA_DIR, "--csv", folder.file(name)});
+    const CheckRun result = runCheckInProcess(
+        {"--variants", "2", "--data", VARMIKON_DATA_DIR, "--csv", folder.file(name)});
     EXPECT_EQ(result.status, 2) << name;
     EXPECT_TRUE(result.out.empty()) << name;
     EXPECT_NE(result.errors.find("не записана"), std::string::npos) << result.errors;
@@ -85,12 +68,12 @@ TEST(VariantsCommand, TableReplacesNothingButATableOfVariants) {
 }
 
 TEST(VariantsCommand, WithoutASeedTheSheetNamesTheOneItDrewWith) {
-  const CommandResult result = runCheck({"--variants", "2", "--data", VARMIKON_DATA_DIR});
+  const CheckRun result = runCheckInProcess({"--variants", "2", "--data", VARMIKON_DATA_DIR});
   EXPECT_EQ(result.status, 0);
   const size_t at = result.out.find("--seed ");
   ASSERT_NE(at, std::string::npos);
   const std::string seed = result.out.substr(at + 7, result.out.find(')', at) - at - 7);
-  EXPECT_EQ(runCheck({"--variants", "2", "--seed", seed, "--data", VARMIKON_DATA_DIR}).out,
+  EXPECT_EQ(runCheckInProcess({"--variants", "2", "--seed", seed, "--data", VARMIKON_DATA_DIR}).out,
             result.out);
 }
 
@@ -106,8 +89,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 class VariantsFileCommand : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(runCheck({"--variants", "2", "--seed", "4", "--data", VARMIKON_DATA_DIR, "--csv",
-                        folder.file("variants.csv")})
+    ASSERT_EQ(runCheckInProcess({"--variants", "2", "--seed", "4", "--data", VARMIKON_DATA_DIR,
+                                 "--csv", folder.file("variants.csv")})
                   .status,
               0);
     const auto read = readVariantTable(folder.read("variants.csv"));
@@ -121,16 +104,17 @@ class VariantsFileCommand : public testing::Test {
               const std::string& title) {
     folder.write(name, runOnAnswerText(answersFor(variant, student, title)).report);
   }
-  CommandResult check(const std::string& table) {
-    return runCheck({"--variants-file", folder.file("variants.csv"), "--data", VARMIKON_DATA_DIR,
-                     "--csv", folder.file(table), folder.file("own.OUT"), folder.file("copy.OUT"),
-                     folder.file("none.OUT")});
+  CheckRun check(const std::string& table) {
+    return runCheckInProcess({"--variants-file", folder.file("variants.csv"), "--data",
+                              VARMIKON_DATA_DIR, "--csv", folder.file(table),
+                              folder.file("own.OUT"), folder.file("copy.OUT"),
+                              folder.file("none.OUT")});
   }
   TempFolder folder;
 };
 
 TEST_F(VariantsFileCommand, EachReportIsHeldToTheVariantOfItsTitle) {
-  const CommandResult result = check("group.csv");
+  const CheckRun result = check("group.csv");
   EXPECT_EQ(result.status, 1) << result.errors;
   const auto lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -155,7 +139,7 @@ TEST_F(VariantsFileCommand, EachReportIsHeldToTheVariantOfItsTitle) {
 
 TEST_F(VariantsFileCommand, TheTableOfVariantsIsNeverTheGradebook) {
   const std::string variants = folder.read("variants.csv");
-  const CommandResult result = check("variants.csv");
+  const CheckRun result = check("variants.csv");
   EXPECT_EQ(result.status, 2);
   EXPECT_TRUE(result.out.empty());
   EXPECT_EQ(folder.read("variants.csv"), variants);
@@ -176,7 +160,7 @@ TEST_F(VariantsFileCommand, ATableThatHoldsNoVariantsIsNamed) {
       {header, "в таблице нет ни одного варианта"}};
   for (const auto& [text, error] : tables) {
     folder.write("variants.csv", text);
-    const CommandResult result = check("group.csv");
+    const CheckRun result = check("group.csv");
     EXPECT_EQ(result.status, 2) << error;
     EXPECT_TRUE(result.out.empty()) << error;
     EXPECT_NE(result.errors.find(error), std::string::npos) << result.errors;

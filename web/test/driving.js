@@ -105,16 +105,16 @@ async function runStatus(page, timeout = 60000) {
   return page.$eval("#run-status", (element) => element.textContent);
 }
 
-// Clicks the download link and returns the bytes the browser saved.
-async function downloadOut(browser, page) {
+// Clicks a download link and returns the bytes the browser saved under `name`.
+async function download(browser, page, selector, name) {
   const folder = tempFolder("download");
   const session = await browser.target().createCDPSession();
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-  await page.click("#download-out");
-  const file = path.join(folder, "OUT");
+  await page.click(selector);
+  const file = path.join(folder, name);
   for (let waited = 0; waited < 10000; waited += 50) {
     const names = fs.readdirSync(folder);
-    if (names.includes("OUT") && !names.some((name) => name.endsWith(".crdownload"))) break;
+    if (names.includes(name) && !names.some((entry) => entry.endsWith(".crdownload"))) break;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   await session.detach();
@@ -123,5 +123,11 @@ async function downloadOut(browser, page) {
   return bytes;
 }
 
+// The report the program's page offers for download.
+function downloadOut(browser, page) {
+  return download(browser, page, "#download-out", "OUT");
+}
+
 module.exports = { exampleAnswers, exampleNames, nativeRun, nativeFirstScreen, cp866, openPage,
-                   typeAnswers, screenText, runStatus, downloadOut, tempFolder, data, examples };
+                   typeAnswers, screenText, runStatus, download, downloadOut, tempFolder, data,
+                   examples, nativeBuild };

@@ -10,9 +10,9 @@ const path = require("path");
 const { after, before, describe, test } = require("node:test");
 const vm = require("vm");
 const { launch, serveSite, root } = require("./browser.js");
-const { exampleAnswers, exampleNames, nativeRun, cp866, tempFolder, data } = require("./driving.js");
+const { exampleAnswers, exampleNames, nativeRun, cp866, tempFolder, data, nativeBuild,
+        download: downloadFrom } = require("./driving.js");
 
-const nativeBuild = path.resolve(root, process.env.VARMIKON_NATIVE_BUILD || "build");
 const teacherFile = path.join(root, "build-web", "varmikon-teacher.html");
 
 let browser;
@@ -109,22 +109,9 @@ async function tableRows(page, selector) {
   });
 }
 
-// Clicks a download link and returns the bytes the browser saved under `name`.
-async function download(page, selector, name) {
-  const folder = tempFolder("download");
-  const session = await browser.target().createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-  await page.click(selector);
-  const file = path.join(folder, name);
-  for (let waited = 0; waited < 10000; waited += 50) {
-    const names = fs.readdirSync(folder);
-    if (names.includes(name) && !names.some((entry) => entry.endsWith(".crdownload"))) break;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  await session.detach();
-  const bytes = fs.readFileSync(file);
-  fs.rmSync(folder, { recursive: true, force: true });
-  return bytes;
+// Clicks a download link of the teachers' page and returns the bytes saved under `name`.
+function download(page, selector, name) {
+  return downloadFrom(browser, page, selector, name);
 }
 
 // The page's names of handed-in files alone, in node.

@@ -2,19 +2,31 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace varmikon {
+namespace {
+
+// Cells of three bytes are filled one at a time, slowly: the first is set and the part
+// filled so far copied on, doubling each time.
+void fillCells(Cell* cells, size_t count, Cell cell) {
+  if (count == 0) return;
+  cells[0] = cell;
+  for (size_t filled = 1; filled < count;) {
+    const size_t copied = std::min(filled, count - filled);
+    std::memcpy(cells + filled, cells, copied * sizeof(Cell));
+    filled += copied;
+  }
+}
+
+}  // namespace
 
 void Screen::clear(std::uint8_t text, std::uint8_t background) {
-  // One row filled cell by cell and copied down whole: a fill of three-byte cells goes a
-  // cell at a time, a copy at the speed of memory.
-  std::fill_n(cells_.begin(), kColumns, Cell{' ', text, background});
-  for (auto row = cells_.begin() + kColumns; row != cells_.end(); row += kColumns) {
-    std::copy_n(cells_.begin(), kColumns, row);
-  }
+  fillCells(cells_.data(), cells_.size(), Cell{' ', text, background});
   // Rows alike may share their mark.
   marks_.fill(newMark());
   widths_.fill(0);
+  top_ = 0;
   row_ = 1;
   column_ = 1;
 }
@@ -74,15 +86,14 @@ void Screen::backspace() {
   if (column_ > 1) --column_;
 }
 
-// The row brought in at the bottom takes the colours of the cell under the cursor.
+// The row brought in at the bottom takes the colours of the cell under the cursor. The top
+// row's slot becomes the bottom row's.
 void Screen::scrollUp() {
   const Cell& under = cells_[index(row_, cursorColumn())];
   const Cell blank{' ', under.text, under.background};
-  std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
-  std::fill(cells_.end() - kColumns, cells_.end(), blank);
-  std::copy(marks_.begin() + 1, marks_.end(), marks_.begin());
-  std::copy(widths_.begin() + 1, widths_.end(), widths_.begin());
-  widths_.back() = 0;
+  top_ = top_ + 1 < kRows ? top_ + 1 : 0;
+  fillCells(&cells_[index(kRows, 1)], kColumns, blank);
+  widths_[slot(kRows)] = 0;
   changed(kRows, 0);
 }
 

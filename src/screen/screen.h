@@ -46,6 +46,8 @@ class Screen {
   void backspace();
 
   const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  // The cells of a row, columns 1 to 80 one after another.
+  const Cell* rowCells(int row) const { return &cells_[index(row, 1)]; }
   int cursorRow() const { return row_; }
   // The column the cursor is shown in: column 80 also while it stands past it.
   int cursorColumn() const { return column_ > kColumns ? kColumns : column_; }
@@ -58,16 +60,23 @@ class Screen {
   // a cell of the row is written, and one that moves with its row when the screen scrolls.
   // Two rows with the same mark hold the same cells, of this screen or of any other, so a
   // view of the screen converts again only the rows whose marks it has not seen.
-  std::uint64_t rowMark(int row) const { return marks_[static_cast<size_t>(row - 1)]; }
+  std::uint64_t rowMark(int row) const { return marks_[slot(row)]; }
   // The last column written since the row was last made blank (0 for none): every cell
   // past it is a blank.
-  int rowWidth(int row) const { return widths_[static_cast<size_t>(row - 1)]; }
+  int rowWidth(int row) const { return widths_[slot(row)]; }
 
  private:
+  // The rows are kept in a ring: a scroll moves the row the screen starts at, not the
+  // cells. The slot is where a row of the screen is kept, with its mark and its width.
   // Rows and columns outside the grid are a fault of the caller, caught in debug builds.
-  static size_t index(int row, int column) {
-    assert(row >= 1 && row <= kRows && column >= 1 && column <= kColumns);
-    return static_cast<size_t>((row - 1) * kColumns + (column - 1));
+  size_t slot(int row) const {
+    assert(row >= 1 && row <= kRows);
+    const int kept = top_ + row - 1;
+    return static_cast<size_t>(kept < kRows ? kept : kept - kRows);
+  }
+  size_t index(int row, int column) const {
+    assert(column >= 1 && column <= kColumns);
+    return slot(row) * kColumns + static_cast<size_t>(column - 1);
   }
   // Where the next character goes: column 1 of the next row when past the last column.
   size_t nextCell();
@@ -78,7 +87,7 @@ class Screen {
   void putEach(std::string_view text, SetCell set);
   // The cells of the row up to the column have been written: it takes a new mark.
   void changed(int row, int upToColumn) {
-    const auto at = static_cast<size_t>(row - 1);
+    const size_t at = slot(row);
     marks_[at] = newMark();
     widths_[at] = std::max(widths_[at], upToColumn);
   }
@@ -87,6 +96,7 @@ class Screen {
   std::array<Cell, kRows * kColumns> cells_{};
   std::array<std::uint64_t, kRows> marks_{};
   std::array<int, kRows> widths_{};
+  int top_ = 0;  // the slot of row 1
   int row_ = 1;
   int column_ = 1;
 };

@@ -61,11 +61,12 @@ ScreenText::ScreenText(const TerminalCodec& codec)
 }
 
 void ScreenText::convert(const Screen& screen, int row, RowText& text) const {
-  int last = screen.rowWidth(row);
-  while (last >= 1 && glyphs_[screen.cell(row, last).ch].blank) --last;
+  const Cell* const cells = screen.rowCells(row);
+  const Cell* end = cells + screen.rowWidth(row);
+  while (end != cells && glyphs_[end[-1].ch].blank) --end;
   char* out = text.bytes.data();
-  for (int column = 1; column <= last; ++column) {
-    const Glyph& glyph = glyphs_[screen.cell(row, column).ch];
+  for (const Cell* cell = cells; cell != end; ++cell) {
+    const Glyph& glyph = glyphs_[cell->ch];
     std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
     out += glyph.size;
   }

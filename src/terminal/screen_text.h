@@ -27,7 +27,7 @@ class ScreenText {
 
   // A character in the terminal's encoding: at most four bytes in any encoding a terminal
   // speaks.
-  struct Glyph {
+  struct alignas(8) Glyph {
     std::array<char, 4> bytes{};
     std::uint8_t size = 0;
     bool blank = false;  // shows as nothing but a blank
@@ -36,11 +36,12 @@ class ScreenText {
 
  private:
   // A row's text, without its trailing blanks. Each glyph is copied whole, four bytes, and
-  // no row is longer than eighty of the widest.
+  // no row is longer than eighty of the widest. Only the first size bytes are ever read:
+  // the rest is left as it comes.
   struct RowText {
     std::uint64_t mark = 0;  // none: the screen's marks count from 1
     std::uint16_t size = 0;
-    std::array<char, Screen::kColumns * sizeof(Glyph::bytes)> bytes{};
+    std::array<char, Screen::kColumns * sizeof(Glyph::bytes)> bytes;
   };
   struct Rows {
     std::array<RowText, Screen::kRows> rows;

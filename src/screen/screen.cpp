@@ -5,24 +5,11 @@
 #include <cstring>
 
 namespace varmikon {
-namespace {
-
-// Cells of three bytes are filled one at a time, slowly: the first is set and the part
-// filled so far copied on, doubling each time.
-void fillCells(Cell* cells, size_t count, Cell cell) {
-  if (count == 0) return;
-  cells[0] = cell;
-  for (size_t filled = 1; filled < count;) {
-    const size_t copied = std::min(filled, count - filled);
-    std::memcpy(cells + filled, cells, copied * sizeof(Cell));
-    filled += copied;
-  }
-}
-
-}  // namespace
 
 void Screen::clear(std::uint8_t text, std::uint8_t background) {
-  fillCells(cells_.data(), cells_.size(), Cell{' ', text, background});
+  chars_.fill(' ');
+  texts_.fill(text);
+  backgrounds_.fill(background);
   // Rows alike may share their mark.
   marks_.fill(newMark());
   widths_.fill(0);
@@ -36,24 +23,33 @@ void Screen::moveCursor(int row, int column) {
   column_ = std::clamp(column, 1, kColumns);
 }
 
+void Screen::colour(size_t at, size_t count, std::uint8_t text, std::uint8_t background) {
+  std::memset(&texts_[at], text, count);
+  std::memset(&backgrounds_[at], background, count);
+}
+
 void Screen::putColored(unsigned char ch, std::uint8_t text, std::uint8_t background) {
-  cells_[nextCell()] = Cell{ch, text, background};
+  const size_t at = nextCell();
+  chars_[at] = ch;
+  texts_[at] = text;
+  backgrounds_[at] = background;
   changed(row_, column_);
   ++column_;
 }
 
 void Screen::put(unsigned char ch) {
-  cells_[nextCell()].ch = ch;
+  chars_[nextCell()] = ch;
   changed(row_, column_);
   ++column_;
 }
 
-template <typename SetCell>
-void Screen::putEach(std::string_view text, SetCell set) {
+template <typename WriteRun>
+void Screen::putEach(std::string_view text, WriteRun write) {
   while (!text.empty()) {
-    Cell* const first = &cells_[nextCell()];
+    const size_t first = nextCell();
     const size_t run = std::min(text.size(), static_cast<size_t>(kColumns - column_ + 1));
-    for (size_t i = 0; i < run; ++i) set(first[i], static_cast<unsigned char>(text[i]));
+    std::memcpy(&chars_[first], text.data(), run);
+    write(first, run);
     column_ += static_cast<int>(run);
     changed(row_, column_ - 1);
     text.remove_prefix(run);
@@ -61,12 +57,12 @@ void Screen::putEach(std::string_view text, SetCell set) {
 }
 
 void Screen::putText(std::string_view text) {
-  putEach(text, [](Cell& cell, unsigned char ch) { cell.ch = ch; });
+  putEach(text, [](size_t, size_t) {});
 }
 
 void Screen::putColoredText(std::string_view text, std::uint8_t textColour,
                             std::uint8_t background) {
-  putEach(text, [=](Cell& cell, unsigned char ch) { cell = Cell{ch, textColour, background}; });
+  putEach(text, [&](size_t first, size_t run) { colour(first, run, textColour, background); });
 }
 
 size_t Screen::nextCell() {
@@ -89,10 +85,13 @@ void Screen::backspace() {
 // The row brought in at the bottom takes the colours of the cell under the cursor. The top
 // row's slot becomes the bottom row's.
 void Screen::scrollUp() {
-  const Cell& under = cells_[index(row_, cursorColumn())];
-  const Cell blank{' ', under.text, under.background};
+  const size_t under = index(row_, cursorColumn());
+  const std::uint8_t text = texts_[under];
+  const std::uint8_t background = backgrounds_[under];
   top_ = top_ + 1 < kRows ? top_ + 1 : 0;
-  fillCells(&cells_[index(kRows, 1)], kColumns, blank);
+  const size_t bottom = index(kRows, 1);
+  std::memset(&chars_[bottom], ' ', kColumns);
+  colour(bottom, kColumns, text, background);
   widths_[slot(kRows)] = 0;
   changed(kRows, 0);
 }
@@ -106,7 +105,7 @@ std::uint64_t Screen::newMark() {
 std::string Screen::rowText(int row, int first, int last) const {
   std::string text(static_cast<size_t>(std::max(0, last - first + 1)), ' ');
   for (int column = first; column <= last; ++column) {
-    text[static_cast<size_t>(column - first)] = static_cast<char>(cell(row, column).ch);
+    text[static_cast<size_t>(column - first)] = static_cast<char>(chars_[index(row, column)]);
   }
   return text;
 }

@@ -45,9 +45,12 @@ class Screen {
   }
   void backspace();
 
-  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
-  // The cells of a row, columns 1 to 80 one after another.
-  const Cell* rowCells(int row) const { return &cells_[index(row, 1)]; }
+  Cell cell(int row, int column) const {
+    const size_t at = index(row, column);
+    return Cell{chars_[at], texts_[at], backgrounds_[at]};
+  }
+  // The characters of a row, columns 1 to 80 one after another.
+  const unsigned char* rowChars(int row) const { return &chars_[index(row, 1)]; }
   int cursorRow() const { return row_; }
   // The column the cursor is shown in: column 80 also while it stands past it.
   int cursorColumn() const { return column_ > kColumns ? kColumns : column_; }
@@ -81,10 +84,12 @@ class Screen {
   // Where the next character goes: column 1 of the next row when past the last column.
   size_t nextCell();
   void scrollUp();
-  // Writes the characters of text from the cursor on, each cell through set(cell, ch),
-  // a row's run of them at a time.
-  template <typename SetCell>
-  void putEach(std::string_view text, SetCell set);
+  // Writes the characters of text from the cursor on, a row's run of them at a time: each
+  // run through write(first cell, run).
+  template <typename WriteRun>
+  void putEach(std::string_view text, WriteRun write);
+  // Count cells from the one at index on in the given colours.
+  void colour(size_t at, size_t count, std::uint8_t text, std::uint8_t background);
   // The cells of the row up to the column have been written: it takes a new mark.
   void changed(int row, int upToColumn) {
     const size_t at = slot(row);
@@ -93,7 +98,11 @@ class Screen {
   }
   static std::uint64_t newMark();
 
-  std::array<Cell, kRows * kColumns> cells_{};
+  // The cells' characters and colours, each in an array of its own: a row of characters
+  // is written, and read for the transcript, in one piece.
+  std::array<unsigned char, kRows * kColumns> chars_;
+  std::array<std::uint8_t, kRows * kColumns> texts_;
+  std::array<std::uint8_t, kRows * kColumns> backgrounds_;
   std::array<std::uint64_t, kRows> marks_{};
   std::array<int, kRows> widths_{};
   int top_ = 0;  // the slot of row 1

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,50 @@ TEST(Screen, BelowRow25TheWholeScreenScrollsUp) {
   EXPECT_EQ(screen.cursorColumn(), 1);
   // The new bottom row is blank, in the colours the cursor stood on.
   EXPECT_EQ(screen.cell(25, 40), (Cell{' ', 0, 7}));
+}
+
+// However many rows have scrolled off, each row holds what was written on it, in its
+// colours; a row brought in is blank past its text, in the colours of the cell the cursor
+// stood on (after the carriage return, the first cell of the line before).
+TEST(Screen, RowsStayInOrderAcrossAnyNumberOfScrolls) {
+  struct Line {
+    std::string text;
+    std::uint8_t textColour;
+    std::uint8_t background;
+  };
+  const auto lineOf = [](int n) {
+    return Line{"line " + std::to_string(n), static_cast<std::uint8_t>(n % 16),
+                static_cast<std::uint8_t>(n % 8)};
+  };
+  for (const int scrolls : {1, 2, 24, 25, 26, 49, 50, 61}) {
+    Screen screen;
+    std::vector<Line> written;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      written.push_back(lineOf(row));
+      screen.moveCursor(row, 1);
+      screen.putColoredText(written.back().text, written.back().textColour,
+                            written.back().background);
+    }
+    for (int n = Screen::kRows + 1; n <= Screen::kRows + scrolls; ++n) {
+      written.push_back(lineOf(n));
+      screen.newLine();
+      screen.putColoredText(written.back().text, written.back().textColour,
+                            written.back().background);
+    }
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      const size_t at = written.size() - Screen::kRows + static_cast<size_t>(row - 1);
+      const Line& line = written[at];
+      std::string expected = line.text;
+      expected.resize(Screen::kColumns, ' ');
+      ASSERT_EQ(screen.rowText(row), expected) << scrolls << " scrolls, row " << row;
+      EXPECT_EQ(screen.cell(row, 1), (Cell{'l', line.textColour, line.background})) << row;
+      const Cell blank = at < Screen::kRows
+                             ? Cell{' ', 7, 0}
+                             : Cell{' ', written[at - 1].textColour, written[at - 1].background};
+      EXPECT_EQ(screen.cell(row, 80), blank) << scrolls << " scrolls, row " << row;
+      EXPECT_EQ(screen.rowWidth(row), static_cast<int>(line.text.size())) << row;
+    }
+  }
 }
 
 TEST(Screen, ClearUsesTheGivenColoursAndHomesTheCursor) {

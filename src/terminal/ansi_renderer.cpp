@@ -102,14 +102,14 @@ int AnsiRenderer::runEnd(int row, int first, const Screen& screen) const {
 // Bytes needed to draw the unchanged cells between columns from and to (both excluded).
 size_t AnsiRenderer::bridgeCost(int row, int from, int to, const Screen& screen) const {
   size_t cost = 0;
-  const Cell* previous = &screen.cell(row, from);
+  Cell previous = screen.cell(row, from);
   for (int column = from + 1; column <= to; ++column) {
-    const Cell& cell = screen.cell(row, column);
-    if (cell.text != previous->text || cell.background != previous->background) {
+    const Cell cell = screen.cell(row, column);
+    if (cell.text != previous.text || cell.background != previous.background) {
       cost += kPenChangeCost;
     }
     if (column < to) cost += glyphs_[cell.ch].size();
-    previous = &cell;
+    previous = cell;
   }
   return cost;
 }

@@ -61,12 +61,12 @@ ScreenText::ScreenText(const TerminalCodec& codec)
 }
 
 void ScreenText::convert(const Screen& screen, int row, RowText& text) const {
-  const Cell* const cells = screen.rowCells(row);
-  const Cell* end = cells + screen.rowWidth(row);
-  while (end != cells && glyphs_[end[-1].ch].blank) --end;
+  const unsigned char* const chars = screen.rowChars(row);
+  const unsigned char* end = chars + screen.rowWidth(row);
+  while (end != chars && glyphs_[end[-1]].blank) --end;
   char* out = text.bytes.data();
-  for (const Cell* cell = cells; cell != end; ++cell) {
-    const Glyph& glyph = glyphs_[cell->ch];
+  for (const unsigned char* ch = chars; ch != end; ++ch) {
+    const Glyph& glyph = glyphs_[*ch];
     std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
     out += glyph.size;
   }

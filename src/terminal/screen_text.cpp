@@ -28,21 +28,18 @@ ScreenText::Glyphs glyphsFor(const TerminalCodec& codec) {
   return glyphs;
 }
 
-// Most terminals speak UTF-8: their table is made once for the process, from all the
-// characters converted together and cut apart where each character's lead byte stands.
+// Most terminals speak UTF-8: their table is made once for the process, straight from the
+// characters' UTF-8 forms.
 const ScreenText::Glyphs& utf8Glyphs() {
   static const ScreenText::Glyphs glyphs = [] {
-    std::string all(256, '\0');
-    for (size_t byte = 0; byte < all.size(); ++byte) all[byte] = static_cast<char>(byte);
-    const std::string shown = TerminalCodec("UTF-8").toTerminal(all);
-    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     ScreenText::Glyphs table;
-    size_t at = 0;
-    for (ScreenText::Glyph& glyph : table) {
-      size_t end = at + 1;
-      while (end < shown.size() && continues(shown[end])) ++end;
-      glyph = glyphOf(std::string_view(shown).substr(at, end - at));
-      at = end;
+    for (size_t byte = 0; byte < table.size(); ++byte) {
+      const auto ch = static_cast<unsigned char>(byte);
+      ScreenText::Glyph& glyph = table[byte];
+      const std::string_view form = TerminalCodec::isControl(ch) ? " " : TerminalCodec::utf8Of(ch);
+      std::memcpy(glyph.bytes.data(), form.data(), form.size());
+      glyph.size = static_cast<std::uint8_t>(form.size());
+      glyph.blank = ch == ' ' || TerminalCodec::isControl(ch);
     }
     return table;
   }();
@@ -65,6 +62,8 @@ void ScreenText::convert(const Screen& screen, int row, RowText& text) const {
   const unsigned char* end = chars + screen.rowWidth(row);
   while (end != chars && glyphs_[end[-1]].blank) --end;
   char* out = text.bytes.data();
+  // Unrolled, the loop's own step and test weigh less against each cell's copy.
+#pragma GCC unroll 4
   for (const unsigned char* ch = chars; ch != end; ++ch) {
     const Glyph& glyph = glyphs_[*ch];
     std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());

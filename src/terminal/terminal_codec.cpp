@@ -3,7 +3,10 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include "codepage/cp866.h"
 
@@ -42,7 +45,53 @@ std::string convert(iconv_t cd, bool fromUtf8, std::string_view text) {
 
 const iconv_t kNotOpen = reinterpret_cast<iconv_t>(-1);
 
-bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+// At most three bytes: every character of code page 866 lies below U+10000.
+struct Utf8Form {
+  std::array<char, 3> bytes;
+  std::uint8_t size;
+};
+
+Utf8Form utf8FormOf(char32_t c) {
+  if (c < 0x80) return {{static_cast<char>(c), 0, 0}, 1};
+  if (c < 0x800) {
+    return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+  }
+  return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (c & 0x3F))},
+          3};
+}
+
+// Made once for the process from the code points: the screens, the transcript and every
+// message are converted through it.
+const std::array<Utf8Form, 256>& utf8Forms() {
+  static const std::array<Utf8Form, 256> forms = [] {
+    std::array<Utf8Form, 256> table;
+    for (size_t byte = 0; byte < table.size(); ++byte) {
+      table[byte] = utf8FormOf(cp866ToUnicode(static_cast<unsigned char>(byte)));
+    }
+    return table;
+  }();
+  return forms;
+}
+
+// The text in UTF-8, each control character but a line end (where kept) as the replacement.
+std::string shownInUtf8(std::string_view cp866, bool keepLineEnds, char replacement) {
+  const std::array<Utf8Form, 256>& forms = utf8Forms();
+  std::string shown(cp866.size() * 3, '\0');
+  char* out = shown.data();
+  for (const char ch : cp866) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (TerminalCodec::isControl(byte) && !(keepLineEnds && (ch == '\n' || ch == '\r'))) {
+      *out++ = replacement;
+    } else {
+      const Utf8Form& form = forms[byte];
+      std::memcpy(out, form.bytes.data(), form.bytes.size());
+      out += form.size;
+    }
+  }
+  shown.resize(static_cast<size_t>(out - shown.data()));
+  return shown;
+}
 
 }  // namespace
 
@@ -84,24 +133,21 @@ TerminalCodec::TerminalCodec(const std::string& codeset) {
   }
 }
 
-std::string TerminalCodec::utf8ToTerminal(const std::string& utf8) const {
-  return converters_ ? converters_->toTerminal(utf8) : utf8;
+std::string_view TerminalCodec::utf8Of(unsigned char cp866) {
+  const Utf8Form& form = utf8Forms()[cp866];
+  return {form.bytes.data(), form.size};
+}
+
+std::string TerminalCodec::utf8ToTerminal(std::string&& utf8) const {
+  return converters_ ? converters_->toTerminal(utf8) : std::move(utf8);
 }
 
 std::string TerminalCodec::toTerminal(std::string_view cp866) const {
-  std::string shown(cp866);
-  for (char& c : shown) {
-    if (isControl(static_cast<unsigned char>(c))) c = ' ';
-  }
-  return utf8ToTerminal(cp866ToUtf8(shown));
+  return utf8ToTerminal(shownInUtf8(cp866, false, ' '));
 }
 
 std::string TerminalCodec::messageToTerminal(std::string_view cp866) const {
-  std::string shown(cp866);
-  for (char& c : shown) {
-    if (isControl(static_cast<unsigned char>(c)) && c != '\n' && c != '\r') c = '?';
-  }
-  return utf8ToTerminal(cp866ToUtf8(shown));
+  return utf8ToTerminal(shownInUtf8(cp866, true, '?'));
 }
 
 std::string TerminalCodec::fromTerminal(std::string_view bytes) const {

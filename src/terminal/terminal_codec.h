@@ -26,13 +26,17 @@ class TerminalCodec {
   std::string fromTerminal(std::string_view bytes) const;
 
   bool isUtf8() const { return converters_ == nullptr; }
+  // The UTF-8 form of a code page 866 character (a control character as itself).
+  static std::string_view utf8Of(unsigned char cp866);
+  // Control characters, which a terminal would act on.
+  static bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
   // Why the codec speaks UTF-8 instead of the encoding asked for; empty if it does not.
   const std::string& fallbackNote() const { return fallbackNote_; }
 
  private:
   class Converters;
 
-  std::string utf8ToTerminal(const std::string& utf8) const;
+  std::string utf8ToTerminal(std::string&& utf8) const;
 
   std::shared_ptr<const Converters> converters_;  // none for a UTF-8 terminal
   std::string fallbackNote_;

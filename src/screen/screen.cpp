@@ -7,9 +7,9 @@
 namespace varmikon {
 
 void Screen::clear(std::uint8_t text, std::uint8_t background) {
-  chars_.fill(' ');
-  texts_.fill(text);
-  backgrounds_.fill(background);
+  std::memset(chars_.data(), ' ', chars_.size());
+  std::memset(texts_.data(), text, texts_.size());
+  std::memset(backgrounds_.data(), background, backgrounds_.size());
   // Rows alike may share their mark.
   marks_.fill(newMark());
   widths_.fill(0);

@@ -219,8 +219,9 @@ void Console::pause(std::string_view message) { readPauseLine(message, false); }
 void Console::lastPause(std::string_view message) { readPauseLine(message, true); }
 
 std::int32_t Console::askChange() {
+  static const std::string kChangeWords = cp("ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ ?");
   writeLines(kChangeBox);
-  const Question question{cp("ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ ?"), [this](std::string_view refusal) {
+  const Question question{kChangeWords, [this](std::string_view refusal) {
                             writeLine(refusal);
                             writeLines(kChangeBox);
                           }};

@@ -107,14 +107,20 @@ const std::string& ScreenText::of(const Screen& screen) {
       convert(screen, row, text);
     }
   }
-  text_.clear();
-  size_t upToLastText = 0;
-  for (const RowText& row : rows.rows) {
-    text_.append(row.bytes.data(), row.size);
-    text_ += '\n';
-    if (row.size > 0) upToLastText = text_.size();
+  // The rows up to the last with text, each with its line feed, copied into a text of
+  // their size.
+  const auto end = std::find_if(rows.rows.rbegin(), rows.rows.rend(), [](const RowText& row) {
+                     return row.size > 0;
+                   }).base();
+  size_t size = 0;
+  for (auto row = rows.rows.begin(); row != end; ++row) size += row->size + 1u;
+  text_.resize(size);
+  char* out = text_.data();
+  for (auto row = rows.rows.begin(); row != end; ++row) {
+    std::memcpy(out, row->bytes.data(), row->size);
+    out += row->size;
+    *out++ = '\n';
   }
-  text_.resize(upToLastText);
   return text_;
 }
 

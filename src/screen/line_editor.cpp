@@ -9,7 +9,7 @@ void LineEditor::type(unsigned char ch) {
 
 void LineEditor::type(std::string_view text) {
   text_ += text;
-  for (const char ch : text) screen_.put(static_cast<unsigned char>(ch));
+  screen_.putText(text);
 }
 
 void LineEditor::erase() {

@@ -46,25 +46,33 @@ TEST(LineEditor, EnterAfterColumn80GoesToTheStartOfTheNextRow) {
 }
 
 TEST(LineEditor, TextTypedTogetherEchoesAsKeysOneByOne) {
-  // Long enough to wrap twice past the last row, which scrolls the screen.
-  std::string text;
-  for (int i = 0; i < 200; ++i) text += static_cast<char>('a' + i % 26);
-  Screen together;
-  Screen oneByOne;
-  together.moveCursor(24, 70);
-  oneByOne.moveCursor(24, 70);
-  LineEditor editorTogether(together);
-  LineEditor editorOneByOne(oneByOne);
-  editorTogether.type(text);
-  for (const char ch : text) editorOneByOne.type(static_cast<unsigned char>(ch));
-  EXPECT_EQ(editorTogether.text(), text);
-  EXPECT_EQ(together.cursorRow(), 25);
-  EXPECT_EQ(together.cursorColumn(), oneByOne.cursorColumn());
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    EXPECT_EQ(together.rowText(row), oneByOne.rowText(row)) << "row " << row;
+  // Up to long enough to wrap twice past the last row, which scrolls the screen; 11
+  // characters end row 24 exactly.
+  for (const size_t length : {0u, 1u, 11u, 12u, 91u, 200u}) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+    Screen together;
+    Screen oneByOne;
+    together.moveCursor(24, 70);
+    oneByOne.moveCursor(24, 70);
+    LineEditor editorTogether(together);
+    LineEditor editorOneByOne(oneByOne);
+    editorTogether.type(text);
+    for (const char ch : text) editorOneByOne.type(static_cast<unsigned char>(ch));
+    EXPECT_EQ(editorTogether.text(), text);
+    EXPECT_EQ(together.cursorRow(), oneByOne.cursorRow()) << length;
+    EXPECT_EQ(together.cursorColumn(), oneByOne.cursorColumn()) << length;
+    EXPECT_EQ(together.pastLastColumn(), oneByOne.pastLastColumn()) << length;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      EXPECT_EQ(together.rowText(row), oneByOne.rowText(row)) << length << ", row " << row;
+      EXPECT_EQ(together.rowWidth(row), oneByOne.rowWidth(row)) << length << ", row " << row;
+    }
+    if (length == 200) {
+      // 11 characters end row 24, 80 fill row 25 twice over, the last 29 stand on row 25.
+      EXPECT_EQ(together.cursorRow(), 25);
+      EXPECT_EQ(together.rowText(25).substr(0, 29), text.substr(171));
+    }
   }
-  // 11 characters end row 24, 80 fill row 25 twice over, the last 29 stand on row 25.
-  EXPECT_EQ(together.rowText(25).substr(0, 29), text.substr(171));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ bool PipedTerminal::readLine(LineEditor& editor) {
   if (c == EOF && bytes.empty()) return false;
   refuseUtf16(bytes);
   if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-  for (const char ch : codec_.fromTerminal(bytes)) editor.type(static_cast<unsigned char>(ch));
+  editor.type(std::string_view(codec_.fromTerminal(bytes)));
   editor.finish();
   return true;
 }

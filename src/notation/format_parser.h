@@ -302,12 +302,31 @@ struct CompiledFormat {
   }
 };
 
+// Text built as a constant expression in a room of its own: a format text made of parts.
+template <size_t Room>
+struct FixedText {
+  std::array<char, Room> chars{};
+  size_t size = 0;
+
+  constexpr void append(std::string_view text) {
+    for (const char c : text) chars[size++] = c;
+  }
+  constexpr void appendBlanks(size_t count) {
+    for (size_t i = 0; i < count; ++i) chars[size++] = ' ';
+  }
+  constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
 // A format's text as a template argument.
 template <size_t N>
 struct FormatSource {
   char text[N]{};
   constexpr FormatSource(const char (&literal)[N]) {  // NOLINT: a literal is its text
     for (size_t i = 0; i < N; ++i) text[i] = literal[i];
+  }
+  // A text made as a constant expression, of N - 1 characters.
+  constexpr explicit FormatSource(std::string_view made) {
+    for (size_t i = 0; i + 1 < N; ++i) text[i] = made[i];
   }
   constexpr std::string_view view() const { return {text, N - 1}; }
 };

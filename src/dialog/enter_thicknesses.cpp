@@ -29,7 +29,8 @@ const LineFormat kWhichLayer(
 
 // A layer thinner than nothing, or thicker than any wall, is a slip: most often a
 // thickness typed in millimetres or centimetres.
-const LineFormat kThicknessRange(R"~(10X, "*!* ТОЛЩИНА СЛОЯ - ОТ 0 ДО 3 м (120 мм = 0.12 м)")~"_format);
+const LineFormat kThicknessRange(
+    R"~(10X, "*!* ТОЛЩИНА СЛОЯ - ОТ 0 ДО 3 м (120 мм = 0.12 м)")~"_format);
 constexpr float kThickestLayer = 3.0f;  // m
 const LineFormat kInsulationIsComputed(
     R"(10X, "*!* СЛОЙ ", I1, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")"_format);

@@ -11,7 +11,8 @@
 namespace varmikon {
 namespace {
 
-const LineFormat kCountPrompt(R"(/, /, /, /, /, 10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")"_format);
+const LineFormat kCountPrompt(
+    R"(/, /, /, /, /, 10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")"_format);
 const LineFormat kCountPromptAgain(R"(10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")"_format);
 const LineFormat kSingleLayer(R"(/, /, 10X, "КОНСТРУКЦИЯ ОДНОСЛОЙНАЯ")"_format);
 const LineFormat kInsulationPrompt(R"(/, 10X, " КОНСТРУКЦИЯ ", I1, "-Х СЛОЙНАЯ. ", /,

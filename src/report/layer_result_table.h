@@ -22,7 +22,8 @@ inline const LineFormat kLayerTableHead(R"(
 inline const LineFormat kLayerTableCaption("10X, A80"_format);
 
 // A tenth layer does not fit its I1 field and shows as "*".
-inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")"_format);
+inline const LineFormat kLayerTableRow(
+    R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")"_format);
 
 inline const LineFormat kLayerTableBottom(
     R"(11X, "└────────────────────────────────────────────┴───────────┘", /)"_format);

@@ -58,7 +58,8 @@ inline const LineFormat kHeatingPeriod(R"(
   11X, "ПРОДОЛЖИТЕЛЬНОСТЬ ОТОПИТЕЛЬНОГО ПЕРИОДА ZOT=", I4, 1X, "[сут]", /,
   11X, "ТЕМПЕРАТУРА ОТОПИТЕЛЬНОГО ПЕРИОДА TOT=", F5.1, "[гр.С]")"_format);
 
-inline const LineFormat kDegreeDays(R"(11X, "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=", I5)"_format);
+inline const LineFormat kDegreeDays(
+    R"(11X, "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=", I5)"_format);
 
 // The "R" of "Rэк" is Latin, "эк" Cyrillic.
 inline const LineFormat kEconomicResistance(R"f(

@@ -1,7 +1,5 @@
 #include "screens/title_screen.h"
 
-#include <array>
-#include <string>
 #include <string_view>
 
 #include "codepage/cp866.h"
@@ -17,20 +15,16 @@ constexpr PositionedText kHeading[] = {
     {7, 18, 15, "═════════════════════════════════════════════"},
 };
 
-// VARMIKON in the dark-shade glyph, each letter four or five columns wide. The top row is
-// one column shorter than the others.
-constexpr int kNameRow = 9;
-constexpr int kNameColumn = 18;
-constexpr std::array<std::string_view, 6> kNameRows = {
-    "▓   ▓   ▓   ▓▓▓  ▓   ▓ ▓▓▓▓ ▓  ▓  ▓▓▓  ▓   ▓",
-    "▓   ▓  ▓ ▓  ▓  ▓ ▓▓ ▓▓  ▓▓  ▓ ▓  ▓   ▓ ▓▓  ▓ ",
-    "▓   ▓ ▓   ▓ ▓  ▓ ▓ ▓ ▓  ▓▓  ▓▓   ▓   ▓ ▓ ▓ ▓ ",
-    " ▓ ▓  ▓▓▓▓▓ ▓▓▓  ▓   ▓  ▓▓  ▓▓   ▓   ▓ ▓ ▓ ▓ ",
-    " ▓ ▓  ▓   ▓ ▓ ▓  ▓   ▓  ▓▓  ▓ ▓  ▓   ▓ ▓  ▓▓ ",
-    "  ▓   ▓   ▓ ▓  ▓ ▓   ▓ ▓▓▓▓ ▓  ▓  ▓▓▓  ▓   ▓ ",
+// VARMIKON in the dark-shade glyph, each letter four or five columns wide, in light blue,
+// light cyan, light blue, two rows each. The top row is one column shorter than the others.
+constexpr PositionedText kName[] = {
+    {9, 18, 9, "▓   ▓   ▓   ▓▓▓  ▓   ▓ ▓▓▓▓ ▓  ▓  ▓▓▓  ▓   ▓"},
+    {10, 18, 9, "▓   ▓  ▓ ▓  ▓  ▓ ▓▓ ▓▓  ▓▓  ▓ ▓  ▓   ▓ ▓▓  ▓ "},
+    {11, 18, 11, "▓   ▓ ▓   ▓ ▓  ▓ ▓ ▓ ▓  ▓▓  ▓▓   ▓   ▓ ▓ ▓ ▓ "},
+    {12, 18, 11, " ▓ ▓  ▓▓▓▓▓ ▓▓▓  ▓   ▓  ▓▓  ▓▓   ▓   ▓ ▓ ▓ ▓ "},
+    {13, 18, 9, " ▓ ▓  ▓   ▓ ▓ ▓  ▓   ▓  ▓▓  ▓ ▓  ▓   ▓ ▓  ▓▓ "},
+    {14, 18, 9, "  ▓   ▓   ▓ ▓  ▓ ▓   ▓ ▓▓▓▓ ▓  ▓  ▓▓▓  ▓   ▓ "},
 };
-// Light blue, light cyan, light blue, two rows each.
-constexpr std::array<int, 6> kNameColors = {9, 9, 11, 11, 9, 9};
 
 constexpr PositionedText kSubject[] = {
     {16, 18, 15, "═════════════════════════════════════════════"},
@@ -47,26 +41,21 @@ constexpr int kVersionColumn = 42;
 constexpr int kVersionColor = 0;
 constexpr int kVersionLead = 10;
 constexpr int kVersionWidth = 37;
+constexpr PositionedText kVersion{kVersionRow, kVersionColumn, kVersionColor,
+                                  versionLineText(kVersionLead, kVersionWidth).view()};
 
 // The two H are Latin letters.
 constexpr std::string_view kStartMessage = R"(    ДЛЯ HАЧАЛА РАБОТЫ HАЖМИТЕ КЛАВИШУ "ENTER")";
-
-void drawProgramName(Console& console) {
-  for (size_t i = 0; i < kNameRows.size(); ++i) {
-    placeText(console, {kNameRow + static_cast<int>(i), kNameColumn, kNameColors[i], kNameRows[i]});
-  }
-}
 
 }  // namespace
 
 void showTitleScreen(Console& console) {
   console.clearScreen();
   for (const auto& text : kHeading) placeText(console, text);
-  drawProgramName(console);
+  for (const auto& text : kName) placeText(console, text);
   for (const auto& text : kSubject) placeText(console, text);
   console.setBackColor(kVersionBackground);
-  const std::string version = versionLine(kVersionLead, kVersionWidth);
-  placeText(console, {kVersionRow, kVersionColumn, kVersionColor, version});
+  placeText(console, kVersion);
   // The pause message's line end falls on row 25 and moves the whole screen up one row.
   console.writeLines(kTwoLinesDown);
   console.pause(cp(kStartMessage));

@@ -20,9 +20,7 @@ PipedTerminal::PipedTerminal(std::FILE* input, std::FILE* output, std::FILE* err
       screenText_(codec_),
       fromKeyboard_(isatty(fileno(input)) != 0) {}
 
-const std::string& PipedTerminal::transcript(const Screen& screen) {
-  return screenText_.of(screen);
-}
+std::string_view PipedTerminal::transcript(const Screen& screen) { return screenText_.of(screen); }
 
 bool PipedTerminal::readLine(LineEditor& editor) {
   show(transcript(editor.screen()));
@@ -46,7 +44,7 @@ void PipedTerminal::refuseUtf16(const std::string& line) {
   if (form != Utf16Form::None) failRun(failure_lines::answersInUtf16(iconvName(form)));
 }
 
-void PipedTerminal::show(const std::string& text) {
+void PipedTerminal::show(std::string_view text) {
   if (outputLost_) return;
   const bool written = std::fwrite(text.data(), 1, text.size(), output_) == text.size();
   if (!written || std::fflush(output_) != 0) outputLost_ = true;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "screen/terminal.h"
 #include "terminal/screen_text.h"
@@ -25,11 +26,11 @@ class PipedTerminal : public Terminal {
 
   // The screen as plain text: rows up to the last non-blank one, trailing blanks cut. The
   // text stands until the next call.
-  const std::string& transcript(const Screen& screen);
+  std::string_view transcript(const Screen& screen);
 
  private:
   // Writes to standard output until a write fails; after that nothing more is shown.
-  void show(const std::string& text);
+  void show(std::string_view text);
   // Ends the run when a line read from a file shows the file to be in UTF-16.
   void refuseUtf16(const std::string& line);
 

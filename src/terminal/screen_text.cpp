@@ -54,28 +54,27 @@ constexpr size_t kLongestText =
 
 ScreenText::ScreenText(const TerminalCodec& codec)
     : glyphs_(codec.isUtf8() ? utf8Glyphs() : glyphsFor(codec)) {
-  text_.reserve(kLongestText);
+  for (Converted& screen : screens_) screen.text.resize(kLongestText);
 }
 
-void ScreenText::convert(const Screen& screen, int row, RowText& text) const {
+size_t ScreenText::convert(const Screen& screen, int row, char* const out) const {
   const unsigned char* const chars = screen.rowChars(row);
   const unsigned char* end = chars + screen.rowWidth(row);
   while (end != chars && glyphs_[end[-1]].blank) --end;
-  char* out = text.bytes.data();
+  char* to = out;
   // Unrolled, the loop's own step and test weigh less against each cell's copy.
 #pragma GCC unroll 4
   for (const unsigned char* ch = chars; ch != end; ++ch) {
     const Glyph& glyph = glyphs_[*ch];
-    std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
-    out += glyph.size;
+    std::memcpy(to, glyph.bytes.data(), glyph.bytes.size());
+    to += glyph.size;
   }
-  text.size = static_cast<std::uint16_t>(out - text.bytes.data());
-  text.mark = screen.rowMark(row);
+  return static_cast<size_t>(to - out);
 }
 
 // Looked for where the row is expected (where it stood, or after a scroll of as many rows
 // as the last row found had moved), then everywhere, unless it was written since.
-const ScreenText::RowText* ScreenText::earlierRow(const Rows& earlier, std::uint64_t mark,
+const ScreenText::RowText* ScreenText::earlierRow(const Converted& earlier, std::uint64_t mark,
                                                   std::ptrdiff_t expectedAt) {
   if (expectedAt >= 0 && expectedAt < std::ssize(earlier.rows) &&
       earlier.rows[static_cast<size_t>(expectedAt)].mark == mark) {
@@ -88,45 +87,38 @@ const ScreenText::RowText* ScreenText::earlierRow(const Rows& earlier, std::uint
   return nullptr;
 }
 
-const std::string& ScreenText::of(const Screen& screen) {
-  const Rows& earlier = screens_[last_];
+std::string_view ScreenText::of(const Screen& screen) {
+  const Converted& earlier = screens_[last_];
   last_ = 1 - last_;
-  Rows& rows = screens_[last_];
-  rows.newestMark = 0;
+  Converted& now = screens_[last_];
+  now.newestMark = 0;
+  char* const first = now.text.data();
+  char* out = first;
+  size_t upToLastText = 0;
   std::ptrdiff_t shift = 0;
-  for (std::ptrdiff_t at = 0; at < std::ssize(rows.rows); ++at) {
+  for (std::ptrdiff_t at = 0; at < std::ssize(now.rows); ++at) {
     const int row = static_cast<int>(at) + 1;
-    RowText& text = rows.rows[static_cast<size_t>(at)];
-    rows.newestMark = std::max(rows.newestMark, screen.rowMark(row));
-    if (const RowText* seen = earlierRow(earlier, screen.rowMark(row), at + shift)) {
+    RowText& text = now.rows[static_cast<size_t>(at)];
+    text.mark = screen.rowMark(row);
+    text.at = static_cast<std::uint32_t>(out - first);
+    now.newestMark = std::max(now.newestMark, text.mark);
+    if (const RowText* seen = earlierRow(earlier, text.mark, at + shift)) {
       shift = (seen - earlier.rows.data()) - at;
-      text.mark = seen->mark;
+      std::memcpy(out, earlier.text.data() + seen->at, seen->size);
       text.size = seen->size;
-      std::memcpy(text.bytes.data(), seen->bytes.data(), seen->size);
     } else {
-      convert(screen, row, text);
+      text.size = static_cast<std::uint16_t>(convert(screen, row, out));
     }
-  }
-  // The rows up to the last with text, each with its line feed, copied into a text of
-  // their size.
-  const auto end = std::find_if(rows.rows.rbegin(), rows.rows.rend(), [](const RowText& row) {
-                     return row.size > 0;
-                   }).base();
-  size_t size = 0;
-  for (auto row = rows.rows.begin(); row != end; ++row) size += row->size + 1u;
-  text_.resize(size);
-  char* out = text_.data();
-  for (auto row = rows.rows.begin(); row != end; ++row) {
-    std::memcpy(out, row->bytes.data(), row->size);
-    out += row->size;
+    out += text.size;
     *out++ = '\n';
+    if (text.size > 0) upToLastText = static_cast<size_t>(out - first);
   }
-  return text_;
+  return {first, upToLastText};
 }
 
 std::string screenText(const Screen& screen, const TerminalCodec& codec) {
   ScreenText text(codec);
-  return text.of(screen);
+  return std::string(text.of(screen));
 }
 
 }  // namespace varmikon

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "screen/screen.h"
 #include "terminal/terminal_codec.h"
@@ -23,7 +25,7 @@ class ScreenText {
   // Rows up to the last one that is not blank, each with its trailing blanks cut and a
   // line feed after it, in the terminal's encoding; control characters show as blanks. The
   // text stands until the next call.
-  const std::string& of(const Screen& screen);
+  std::string_view of(const Screen& screen);
 
   // A character in the terminal's encoding: at most four bytes in any encoding a terminal
   // speaks.
@@ -35,29 +37,31 @@ class ScreenText {
   using Glyphs = std::array<Glyph, 256>;
 
  private:
-  // A row's text, without its trailing blanks. Each glyph is copied whole, four bytes, and
-  // no row is longer than eighty of the widest. Only the first size bytes are ever read:
-  // the rest is left as it comes.
+  // Where a row's text, without its trailing blanks, stands in the text of its screen.
   struct RowText {
     std::uint64_t mark = 0;  // none: the screen's marks count from 1
+    std::uint32_t at = 0;
     std::uint16_t size = 0;
-    std::array<char, Screen::kColumns * sizeof(Glyph::bytes)> bytes;
   };
-  struct Rows {
+  // A screen's text, made in a buffer of the longest text there can be: each row is
+  // converted into it, or copied from the text of the screen before, where it stands.
+  struct Converted {
+    std::vector<char> text;
     std::array<RowText, Screen::kRows> rows;
     std::uint64_t newestMark = 0;  // a row marked later was written since
   };
 
-  void convert(const Screen& screen, int row, RowText& text) const;
+  // Writes the row's text from out on: each glyph is copied whole, four bytes, and no row
+  // is longer than eighty of the widest. Returns the bytes the text takes.
+  size_t convert(const Screen& screen, int row, char* out) const;
   // The earlier screen's row of this mark, if it had one.
-  static const RowText* earlierRow(const Rows& earlier, std::uint64_t mark,
+  static const RowText* earlierRow(const Converted& earlier, std::uint64_t mark,
                                    std::ptrdiff_t expectedAt);
 
   Glyphs glyphs_;
-  // The rows of the screen converted last, and of the one before it while the next is made.
-  std::array<Rows, 2> screens_;
+  // The screen converted last, and the one before it while the next is made.
+  std::array<Converted, 2> screens_;
   size_t last_ = 0;
-  std::string text_;
 };
 
 // The same text for one screen.

@@ -37,7 +37,7 @@ PageGrid WebTerminal::grid(const Screen& screen, bool newScreen) const {
 bool WebTerminal::readLine(LineEditor& editor) {
   const Screen& screen = editor.screen();
   ageNotice();
-  if (input_ == Input::Replay) page_.showTranscript(transcript_.of(screen));
+  if (input_ == Input::Replay) page_.showTranscript(std::string(transcript_.of(screen)));
   page_.show(grid(screen, true));
   for (;;) {
     const PageKey key = page_.nextKey();

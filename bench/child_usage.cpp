@@ -2,9 +2,12 @@
 // output thrown away, its CPU time (user and system, from the kernel's account of the child),
 // wall time and peak memory. Two programs are run in turn, A then B, RUNS times, so that both
 // meet the same load of a shared machine; the medians are printed, and for two programs the
-// median of the ratios of each pair.
+// median of the ratios of each pair. `-C FOLDER` before a program runs it in that folder:
+// two programs that each replace a file of the same name are run apart, so that neither
+// pays for taking away what the other wrote.
 //
-//   varmikon_child_usage RUNS INPUT PROGRAM [ARGUMENT...] [--- PROGRAM [ARGUMENT...]]
+//   varmikon_child_usage RUNS INPUT [-C FOLDER] PROGRAM [ARGUMENT...]
+//                        [--- [-C FOLDER] PROGRAM [ARGUMENT...]]
 //
 // Output, a line per program: `cpu_us WALL_US max_rss_kB`, and for two programs a last line
 // `ratio CPU_RATIO WALL_RATIO`. A run that fails ends the measurement with status 1.
@@ -39,7 +42,12 @@ double now() {
   return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
 }
 
-Usage runOnce(const std::vector<char*>& command, const char* input) {
+struct Command {
+  const char* folder = nullptr;  // the current one when none is given
+  std::vector<char*> words;
+};
+
+Usage runOnce(const Command& command, const char* input) {
   const double start = now();
   const pid_t child = fork();
   if (child < 0) {
@@ -52,7 +60,8 @@ Usage runOnce(const std::vector<char*>& command, const char* input) {
     if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(126);
     close(in);
     close(out);
-    execv(command[0], command.data());
+    if (command.folder != nullptr && chdir(command.folder) != 0) _exit(125);
+    execv(command.words[0], command.words.data());
     _exit(127);
   }
   int status = 0;
@@ -63,7 +72,8 @@ Usage runOnce(const std::vector<char*>& command, const char* input) {
   }
   const double wall = now() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "varmikon_child_usage: %s ended with status %d\n", command[0], status);
+    std::fprintf(stderr, "varmikon_child_usage: %s ended with status %d\n", command.words[0],
+                 status);
     std::exit(1);
   }
   return {microseconds(usage.ru_utime) + microseconds(usage.ru_stime), wall, usage.ru_maxrss};
@@ -80,21 +90,24 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr,
-                 "usage: varmikon_child_usage RUNS INPUT PROGRAM [ARGUMENT...] "
-                 "[--- PROGRAM [ARGUMENT...]]\n");
+                 "usage: varmikon_child_usage RUNS INPUT [-C FOLDER] PROGRAM [ARGUMENT...] "
+                 "[--- [-C FOLDER] PROGRAM [ARGUMENT...]]\n");
     return 2;
   }
   const int runs = std::max(1, std::atoi(argv[1]));
   const char* input = argv[2];
-  std::vector<std::vector<char*>> commands(1);
+  std::vector<Command> commands(1);
   for (int i = 3; i < argc; ++i) {
-    if (std::string(argv[i]) == "---") {
+    const std::string word = argv[i];
+    if (word == "---") {
       commands.emplace_back();
+    } else if (word == "-C" && commands.back().words.empty() && i + 1 < argc) {
+      commands.back().folder = argv[++i];
     } else {
-      commands.back().push_back(argv[i]);
+      commands.back().words.push_back(argv[i]);
     }
   }
-  for (auto& command : commands) command.push_back(nullptr);
+  for (auto& command : commands) command.words.push_back(nullptr);
 
   for (const auto& command : commands) runOnce(command, input);  // once to warm the caches
   std::vector<std::vector<double>> cpu(commands.size()), wall(commands.size());

@@ -6,7 +6,10 @@
 #   reads the same answers and data files and writes a report and a transcript of the same
 #   sizes: the two run in turn RUNS times (200 by default), each measured as a child
 #   (bench/child_usage.cpp: user and system CPU from the kernel, wall time, peak memory),
-#   medians and the median of the pairs' ratios;
+#   medians and the median of the pairs' ratios. Each runs in a folder of its own with the
+#   data files and replaces its own report there, as a student's runs do: in one folder each
+#   would take away the other's report, and the file system charges the one that removes a
+#   report already written to disk for freeing it;
 # - F7.3 text of a million reals against std::to_chars, and the bytes the full-screen back
 #   end sends over the road against a renderer of only the changed runs (Google Benchmark,
 #   medians of 5 interleaved repetitions);
@@ -38,16 +41,18 @@ calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 times() { calc '%.2f ×' "$1 / $2"; }
 usage() { "$bin/varmikon_child_usage" "$@"; }
 
-# The piped run and the bare process, in one folder with the data files.
+# The piped run and the bare process, each in a folder of its own with the data files.
 run=$work/run
-mkdir "$run"
+bare=$work/bare
+mkdir "$run" "$bare"
 cp data/BASE* "$run"/
+cp data/BASE* "$bare"/
 answers=$root/bench/road-answers.txt
 (cd "$run" && "$bin/varmikon" < "$answers" > transcript.txt)
 report_bytes=$(stat -c %s "$run/OUT")
 transcript_bytes=$(stat -c %s "$run/transcript.txt")
-(cd "$run" && usage "$runs" "$answers" "$bin/varmikon" --- "$bin/varmikon_bare_run" \
-  "$report_bytes" "$transcript_bytes") > "$work/piped.txt"
+usage "$runs" "$answers" -C "$run" "$bin/varmikon" --- -C "$bare" "$bin/varmikon_bare_run" \
+  "$report_bytes" "$transcript_bytes" > "$work/piped.txt"
 read -r cpu wall rss < <(sed -n 1p "$work/piped.txt")
 read -r bare_cpu bare_wall bare_rss < <(sed -n 2p "$work/piped.txt")
 read -r _ cpu_ratio wall_ratio < <(sed -n 3p "$work/piped.txt")

@@ -60,6 +60,9 @@ class KindCheck {
 
 template <typename Values>
 void checkWritten(const LineFormat& format, Values values) {
+  // Without values no field can take one of the wrong kind: most screens' formats are
+  // texts and boxes alone.
+  if (values.empty()) return;
   KindCheck<Values> check(values, false, true);
   FormatWalk(format, check).forValues(values.size());
 }

@@ -118,7 +118,7 @@ class FormatParser {
       const char c = text_[at];
       if (c == '"' || c == '\'') {
         count += depth == 0;
-        at = text_.find(c, at + 1);
+        at = closingQuote(c, at + 1);
         if (at == std::string_view::npos) break;
       } else if (c == ')') {
         if (depth-- == 0) break;
@@ -128,6 +128,15 @@ class FormatParser {
       if (c == '(') ++depth;
     }
     return count;
+  }
+
+  // Where the text that opened with `quote` closes, npos if it does not; searched by hand,
+  // as string_view's search is not a constant expression in a build with sanitizers.
+  constexpr size_t closingQuote(char quote, size_t from) const {
+    for (size_t at = from; at < text_.size(); ++at) {
+      if (text_[at] == quote) return at;
+    }
+    return std::string_view::npos;
   }
 
   static constexpr bool isItemCode(char c) {
@@ -188,7 +197,7 @@ class FormatParser {
   }
 
   constexpr FormatItem parseText(char quote) {
-    const size_t end = text_.find(quote, pos_ + 1);
+    const size_t end = closingQuote(quote, pos_ + 1);
     if (end == std::string_view::npos) fail("text not closed");
     const std::string_view utf8 = text_.substr(pos_ + 1, end - pos_ - 1);
     const TextPlace place = sink_.addText(utf8);

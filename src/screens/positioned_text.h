@@ -19,7 +19,12 @@ struct PositionedText {
       : row(row), column(column), textColor(textColor), size(utf8ToCp866Into(utf8, nullptr)) {
     // A text runs along one row.
     if (size > cp866.size()) throw std::length_error("a positioned text longer than a row");
-    utf8ToCp866Into(utf8, cp866.data());
+    // Converted into a buffer of the constructor's own and copied: in a constant expression
+    // a build with sanitizers cannot tell that a member of the constant being made is not
+    // at address zero, which the conversion asks.
+    std::array<char, Screen::kColumns> converted{};
+    utf8ToCp866Into(utf8, converted.data());
+    cp866 = converted;
   }
 
   constexpr std::string_view text() const { return {cp866.data(), size}; }

@@ -88,7 +88,7 @@ class Screen {
   // run through write(first cell, run).
   template <typename WriteRun>
   void putEach(std::string_view text, WriteRun write);
-  // Count cells from the one at index on in the given colours.
+  // Gives the colours to count cells, from the one at index `at` on.
   void colour(size_t at, size_t count, std::uint8_t text, std::uint8_t background);
   // The cells of the row up to the column have been written: it takes a new mark.
   void changed(int row, int upToColumn) {

@@ -58,6 +58,9 @@ class DataFile {
   // Why the file could not be read, told at its first read; empty when it was read.
   std::string failure_;
   int linesRead_ = 0;
+  // Whether a line read must be looked at for control characters; none of the lines needs
+  // it when the file holds none.
+  bool checkEachLine_ = true;
 };
 
 // Where a run's data files are found: the working folder, else the installation.

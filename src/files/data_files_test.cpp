@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codepage/cp866.h"
@@ -144,6 +145,27 @@ TEST(DataFiles, ControlCharactersInALineEndTheRunNamingLineAndColumn) {
       EXPECT_NE(failure.find(bad.named), std::string::npos) << bad.what << ": " << failure;
       EXPECT_NE(failure.find("только пробелами"), std::string::npos) << failure;
     }
+  }
+}
+
+// The look at the whole file must find every byte that the look at each line would.
+TEST(DataFiles, AFileWithoutControlCharactersIsToldApartAtOnce) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", false},
+      {"head\r\nbody\r\n", false},
+      {"head\nbody", false},
+      {"last line with its CR\r", false},
+      {printableBytes() + "\r\n", false},
+      {"a tab\tinside\r\n", true},
+      {"a CR\rinside\r\n", true},
+      {"two CRs\r\r\n", true},
+      {"a CR at a line's start\n\rx", true},
+      {std::string("a NUL\0", 6), true},
+      {"a DEL\x7f", true},
+      {std::string(40, 'x') + "\x1b" + std::string(40, 'y'), true},
+  };
+  for (const auto& [content, holds] : cases) {
+    EXPECT_EQ(mayHoldControlCharacters(content), holds) << content;
   }
 }
 

@@ -39,18 +39,20 @@ std::optional<std::string> utf8Problem(const std::string& name, std::string_view
 }
 
 bool mayHoldControlCharacters(std::string_view content) {
-  // Bytes throughout, so that the passes take many bytes a step.
+  if (content.empty()) return false;
+  // Bytes throughout, so that the pass takes many bytes a step. A CR ends a line only before
+  // its LF, or as the file's last byte.
   const auto* bytes = reinterpret_cast<const unsigned char*>(content.data());
+  const size_t last = content.size() - 1;
   unsigned char found = 0;
-  for (size_t at = 0; at < content.size(); ++at) {
+  for (size_t at = 0; at < last; ++at) {
     const unsigned char byte = bytes[at];
-    found |= static_cast<unsigned char>(((byte < 0x20) & (byte != '\n') & (byte != '\r')) |
-                                        (byte == 0x7F));
+    const bool lineEnd = (byte == '\n') | ((byte == '\r') & (bytes[at + 1] == '\n'));
+    found |= static_cast<unsigned char>(((byte < 0x20) & !lineEnd) | (byte == 0x7F));
   }
-  // A CR ends a line only before its LF, or as the file's last byte.
-  for (size_t at = 0; at + 1 < content.size(); ++at) {
-    found |= static_cast<unsigned char>((bytes[at] == '\r') & (bytes[at + 1] != '\n'));
-  }
+  const unsigned char end = bytes[last];
+  found |=
+      static_cast<unsigned char>(((end < 0x20) & (end != '\n') & (end != '\r')) | (end == 0x7F));
   return found != 0;
 }
 

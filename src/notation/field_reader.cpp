@@ -95,9 +95,11 @@ class LineReader {
     std::string_view field = line_.substr(start, std::min(width, line_.size() - start));
     size_t used = width;
     if (numeric) {
-      if (const size_t comma = field.find(','); comma != std::string_view::npos) {
-        field = field.substr(0, comma);
-        used = comma + 1;
+      // A field is a few columns: looked at in place, without a call to search it.
+      const auto comma = std::find(field.begin(), field.end(), ',');
+      if (comma != field.end()) {
+        used = static_cast<size_t>(comma - field.begin()) + 1;
+        field = field.substr(0, used - 1);
       }
     }
     column_ += used;

@@ -90,7 +90,7 @@ class LineReader {
  private:
   // The columns of a field; a short line gives blanks. A comma in a numeric field ends
   // it early, and the next field starts after the comma.
-  std::string_view takeColumns(size_t width, bool numeric, std::string& padded) {
+  std::string_view takeColumns(size_t width, bool numeric) {
     const size_t start = std::min(column_, line_.size());
     std::string_view field = line_.substr(start, std::min(width, line_.size() - start));
     size_t used = width;
@@ -104,20 +104,19 @@ class LineReader {
     }
     column_ += used;
     if (field.size() == width || numeric) return field;  // blanks past the end read as none
-    padded.assign(field);
-    padded.append(width - field.size(), ' ');
-    return padded;
+    padded_.assign(field);
+    padded_.append(width - field.size(), ' ');
+    return padded_;
   }
 
   NumberProblem readField(const FormatItem& item, const FieldTarget& target) {
-    std::string padded;
     const size_t width = static_cast<size_t>(item.width);
     if (item.kind == FormatItem::Kind::Chars) {
-      const std::string_view field = takeColumns(width, false, padded);
+      const std::string_view field = takeColumns(width, false);
       target.setText(field);
       return NumberProblem::None;
     }
-    const std::string_view field = takeColumns(width, true, padded);
+    const std::string_view field = takeColumns(width, true);
     if (target.kind() == FieldTarget::Kind::Real) {
       float value = 0;
       const int decimals = item.kind == FormatItem::Kind::Real ? item.decimals : 0;
@@ -135,6 +134,7 @@ class LineReader {
   std::span<const FieldTarget> targets_;
   size_t column_ = 0;
   std::optional<FieldProblem> problem_;
+  std::string padded_;  // a text field the line ends in, with its missing columns
 };
 
 }  // namespace

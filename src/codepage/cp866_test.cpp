@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -105,6 +107,27 @@ TEST(Cp866, EveryShortByteSequenceConvertsAsOneCharacterAtATime) {
       }
     }
   }
+}
+
+// A letter, a box-drawing character, ASCII and a byte that begins no UTF-8 sequence,
+// converted as the program is compiled.
+struct Converted {
+  std::array<char, 8> bytes{};
+  size_t size = 0;
+};
+constexpr Converted kConvertedWhenCompiled = [] {
+  Converted converted;
+  converted.size = utf8ToCp866Into("Ж╔a\xFF", converted.bytes.data());
+  return converted;
+}();
+static_assert(utf8ToCp866Into("Ж╔a\xFF", nullptr) == 4);
+
+TEST(Cp866, ConvertsAsTheProgramIsCompiledAsItDoesWhenItRuns) {
+  const std::string_view compiled(kConvertedWhenCompiled.bytes.data(), kConvertedWhenCompiled.size);
+  EXPECT_EQ(compiled,
+            "\x86\xC9"
+            "a?");
+  EXPECT_EQ(compiled, utf8ToCp866("Ж╔a\xFF"));
 }
 
 }  // namespace

@@ -18,26 +18,27 @@ const LineFormat kInstructionBox(R"(/, /,
   15X, "║               -------------------------               ║", /,
   15X, "║   НАЧАЛЬНАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ПРИНИМАЕТСЯ РАВНОЙ 0   ║", /,
   15X, "║       И ВПОСЛЕДСТВИИ РАССЧИТЫВАЕТСЯ ПРОГРАММОЙ        ║", /,
-  15X, "╚═══════════════════════════════════════════════════════╛", /, /, /)");
+  15X, "╚═══════════════════════════════════════════════════════╛", /, /, /)"_format);
 const std::string kPauseMessage = cp("                     ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ НАЖМИТЕ  ENTER");
 
-const LineFormat kThicknessPrompt(R"(15X, "*?* ТОЛЩИНА СЛОЯ ", I1, " [ м ]")");
-const LineFormat kEchoLead(R"(/, /)");
-const LineFormat kThicknessEcho(R"(15X, " ТОЛЩИНА СЛОЯ ", I1, " - ", F5.2, " м ")");
+const LineFormat kThicknessPrompt(R"(15X, "*?* ТОЛЩИНА СЛОЯ ", I1, " [ м ]")"_format);
+const LineFormat kEchoLead(R"(/, /)"_format);
+const LineFormat kThicknessEcho(R"(15X, " ТОЛЩИНА СЛОЯ ", I1, " - ", F5.2, " м ")"_format);
 const LineFormat kWhichLayer(
-    R"(/, 10X, "*?* ТОЛЩИНУ КАКОГО СЛОЯ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР")");
+    R"(/, 10X, "*?* ТОЛЩИНУ КАКОГО СЛОЯ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР")"_format);
 
 // A layer thinner than nothing, or thicker than any wall, is a slip: most often a
 // thickness typed in millimetres or centimetres.
-const LineFormat kThicknessRange(R"~(10X, "*!* ТОЛЩИНА СЛОЯ - ОТ 0 ДО 3 м (120 мм = 0.12 м)")~");
+const LineFormat kThicknessRange(
+    R"~(10X, "*!* ТОЛЩИНА СЛОЯ - ОТ 0 ДО 3 м (120 мм = 0.12 м)")~"_format);
 constexpr float kThickestLayer = 3.0f;  // m
 const LineFormat kInsulationIsComputed(
-    R"(10X, "*!* СЛОЙ ", I1, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")");
+    R"(10X, "*!* СЛОЙ ", I1, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")"_format);
 const LineFormat kInsulationIsComputedTenth(
-    R"(10X, "*!* СЛОЙ ", I2, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")");
+    R"(10X, "*!* СЛОЙ ", I2, " - УТЕПЛИТЕЛЬ, ЕГО ТОЛЩИНУ РАССЧИТЫВАЕТ ПРОГРАММА")"_format);
 // The prompt's question as an error line names it: the screen's one column shows layer 10
 // as "*", the message says 10.
-const LineFormat kThicknessQuestion(R"("*?* ТОЛЩИНА СЛОЯ ", I2, " [ м ]")");
+const LineFormat kThicknessQuestion(R"("*?* ТОЛЩИНА СЛОЯ ", I2, " [ м ]")"_format);
 
 // The thickness of layer k typed at its prompt, above 0 and at most 3 m; a lone comma
 // keeps the value it had, which at the first entry is 0 and refused like any 0.

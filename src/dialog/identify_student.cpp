@@ -10,20 +10,20 @@ namespace {
 
 const std::string kStartBar = cp("  НАЧАЛО ВВОДА ИСХОДНЫХ ДАННЫХ");
 
-const LineFormat kStudentPrompt(R"(/, /, /, /, 12X, "Ф.И.О., факультет, курс, группа")");
+const LineFormat kStudentPrompt(R"(/, /, /, /, 12X, "Ф.И.О., факультет, курс, группа")"_format);
 
 const LineFormat kTitlePrompt(R"(/, /,
   12X, "Hазвание задания -  трехслойная   панель  с   утеплителем,", /,
   12X, "монолитная стена из керамзитобетона, утепленное перекрытие", /,
   12X, "по ребристым плитам и т.д.", /, /,
-  12X, "* ТЕКСТ не должен содержать более 70 символов ! *", /)");
+  12X, "* ТЕКСТ не должен содержать более 70 символов ! *", /)"_format);
 
 // The title question in its own words, for an error line; its prompt ends in a warning.
 const std::string kTitleQuestion = cp("Hазвание задания");
 
-const LineFormat kTitleHeading(R"(/, /, /, /, 12X, " ВАШЕ ЗАДАНИЕ:", /)");
+const LineFormat kTitleHeading(R"(/, /, /, /, 12X, " ВАШЕ ЗАДАНИЕ:", /)"_format);
 // The blank is the carriage control, so the title fills columns 1 to 80.
-const LineFormat kTitleEcho(R"(1X, A80)");
+const LineFormat kTitleEcho(R"(1X, A80)"_format);
 
 // The white-on-red bar that opens the input part of the dialog.
 void showStartBar(Console& console) {

@@ -6,8 +6,10 @@ namespace varmikon {
 namespace {
 
 // The one message for a number without a record or a meaning, by the width of the highest.
-const LineFormat kNoSuchNumberUpTo9(R"(10X, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО ", I1)");
-const LineFormat kNoSuchNumberUpTo99(R"(10X, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО ", I2)");
+const LineFormat kNoSuchNumberUpTo9(
+    R"(10X, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО ", I1)"_format);
+const LineFormat kNoSuchNumberUpTo99(
+    R"(10X, "*!* НЕТ ТАКОГО НОМЕРА. ВВЕДИТЕ ЧИСЛО ОТ 1 ДО ", I2)"_format);
 
 }  // namespace
 

@@ -17,10 +17,10 @@ const LineFormat kMenu(R"(/, /, /, /, /, 18X, "*?* ВВЕДИТЕ ТИП КОН�
   18X, "- НАРУЖНАЯ СТЕНА                     - 1", /,
   18X, "- ПОКРЫТИЕ ИЛИ ЧЕРДАЧНОЕ ПЕРЕКРЫТИЕ  - 2", /,
   18X, "- ПЕРЕКРЫТИЕ НАД ПРОЕЗДАМИ,             ", /,
-  18X, "  ХОЛОДНЫМИ ПОДВАЛАМИ И  ПОДПОЛЬЯМИ  - 3", /)");
+  18X, "  ХОЛОДНЫМИ ПОДВАЛАМИ И  ПОДПОЛЬЯМИ  - 3", /)"_format);
 // After a refused number the menu stays on the screen; only its question comes again.
-const LineFormat kTypePromptAgain(R"(18X, "*?* ВВЕДИТЕ ТИП КОНСТРУКЦИИ")");
-const LineFormat kTypeEcho(R"(/, 18X, "ТИП КОНСТРУКЦИИ - ", I1)");
+const LineFormat kTypePromptAgain(R"(18X, "*?* ВВЕДИТЕ ТИП КОНСТРУКЦИИ")"_format);
+const LineFormat kTypeEcho(R"(/, 18X, "ТИП КОНСТРУКЦИИ - ", I1)"_format);
 
 // One pass: the menu, the type typed and echoed below it.
 std::int32_t askType(Console& console, std::int32_t previous) {

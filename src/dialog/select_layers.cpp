@@ -11,36 +11,37 @@
 namespace varmikon {
 namespace {
 
-const LineFormat kCountPrompt(R"(/, /, /, /, /, 10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")");
-const LineFormat kCountPromptAgain(R"(10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")");
-const LineFormat kSingleLayer(R"(/, /, 10X, "КОНСТРУКЦИЯ ОДНОСЛОЙНАЯ")");
+const LineFormat kCountPrompt(
+    R"(/, /, /, /, /, 10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")"_format);
+const LineFormat kCountPromptAgain(R"(10X, "*?* ВВЕДИТЕ КОЛИЧЕСТВО СЛОЕВ КОНСТРУКЦИИ")"_format);
+const LineFormat kSingleLayer(R"(/, /, 10X, "КОНСТРУКЦИЯ ОДНОСЛОЙНАЯ")"_format);
 const LineFormat kInsulationPrompt(R"(/, 10X, " КОНСТРУКЦИЯ ", I1, "-Х СЛОЙНАЯ. ", /,
-  10X, "*?* ВВЕДИТЕ НОМЕР СЛОЯ УТЕПЛИТЕЛЯ  ")");
-const LineFormat kInsulationPromptAgain(R"(10X, "*?* ВВЕДИТЕ НОМЕР СЛОЯ УТЕПЛИТЕЛЯ  ")");
+  10X, "*?* ВВЕДИТЕ НОМЕР СЛОЯ УТЕПЛИТЕЛЯ  ")"_format);
+const LineFormat kInsulationPromptAgain(R"(10X, "*?* ВВЕДИТЕ НОМЕР СЛОЯ УТЕПЛИТЕЛЯ  ")"_format);
 const LineFormat kLayersEcho(R"(/, /, 10X, " КОНСТРУКЦИЯ ", I1, "-Х СЛОЙНАЯ. ", /,
-  10X, " НОМЕР СЛОЯ УТЕПЛИТЕЛЯ -", I1)");
+  10X, " НОМЕР СЛОЯ УТЕПЛИТЕЛЯ -", I1)"_format);
 
 const LineFormat kListQuestion(R"(/, /, /, /, /,
   10X, "╔═════════════════════════════════════════╗", /,
   10X, "║   ВВЕДИТЕ  НОМЕР МАТЕРИАЛА КАЖДОГО СЛОЯ ║", /,
   10X, "╚═════════════════════════════════════════╜", /, /, /,
   10X, "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ ВВЕДИТЕ 0", /,
-  10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")");
+  10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")"_format);
 const LineFormat kListAnswerAgain(R"(10X, "ДЛЯ ПРОДОЛЖЕНИЯ РАБОТЫ ВВЕДИТЕ 0", /,
-  10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")");
-const LineFormat kMaterialPrompt(R"(10X, "*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I1)");
+  10X, "ДЛЯ ПОВТОРНОГО ПРОСМОТРА БАЗЫ ДАННЫХ ПО МАТЕРИАЛАМ ", "ВВЕДИТЕ 1")"_format);
+const LineFormat kMaterialPrompt(R"(10X, "*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I1)"_format);
 // The prompt's question as an error line names it, layer 10 included.
-const LineFormat kMaterialQuestion(R"("*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I2)");
+const LineFormat kMaterialQuestion(R"("*?* НОМЕР МАТЕРИАЛА СЛОЯ ", I2)"_format);
 
 // The last heading ends in a parenthesis, hence the delimiter.
 const LineFormat kPropertiesHead(R"~(/, /, /, /, /,
   10X, "ТЕПЛОФИЗИЧЕСКИЕ ХАРАКТЕРИСТИКИ МАТЕРИАЛОВ КОНСТРУКЦИИ", /,
   10X, "-----------------------------------------------------", /,
   1X, "Номер  Наименование  материала               G,          k,           S,", /,
-  1X, "слоя                                     кг/м.куб    Вт/(м С)    Вт/(м.кв С)", /)~");
-const LineFormat kPropertiesRow(R"(2X, I2, 2X, A37, 2X, F5.0, 3X, F6.2, 9X, F6.2)");
+  1X, "слоя                                     кг/м.куб    Вт/(м С)    Вт/(м.кв С)", /)~"_format);
+const LineFormat kPropertiesRow(R"(2X, I2, 2X, A37, 2X, F5.0, 3X, F6.2, 9X, F6.2)"_format);
 const LineFormat kWhichLayer(
-    R"(/, 10X, "*?* КАКОЙ МАТЕРИАЛ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР СЛОЯ")");
+    R"(/, 10X, "*?* КАКОЙ МАТЕРИАЛ ВЫ ХОТИТЕ ИЗМЕНИТЬ ?  ВВЕДИТЕ НОМЕР СЛОЯ")"_format);
 
 // Step 1: the number of layers and which of them is the insulation.
 void askLayerCount(DesignCase& designCase, Console& console) {

@@ -8,8 +8,9 @@
 namespace varmikon {
 namespace {
 
-const LineFormat kPrompt(R"(18X, " *?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")");
-const LineFormat kEcho(R"(/, /, /, /, /, /, /, /, /, 16X, " РАЙОН СТРОИТЕЛЬСТВА - ГОРОД  ", A21)");
+const LineFormat kPrompt(R"(18X, " *?* ВВЕДИТЕ НОМЕР РАЙОНА СТРОИТЕЛЬСТВА")"_format);
+const LineFormat kEcho(
+    R"(/, /, /, /, /, /, /, /, /, 16X, " РАЙОН СТРОИТЕЛЬСТВА - ГОРОД  ", A21)"_format);
 
 // The region table of the report: the template's head, the region's row, its closing line.
 void writeRegionSection(const Region& region, ReportFile& report, DataFiles& files) {

@@ -8,8 +8,8 @@
 namespace varmikon {
 namespace {
 
-const LineFormat kPrompt(R"(18X, " *?* ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ")");
-const LineFormat kRoomEcho(R"(10X, " ПОМЕЩЕНИЕ -   ", A37)");
+const LineFormat kPrompt(R"(18X, " *?* ВВЕДИТЕ НОМЕР ПОМЕЩЕНИЯ")"_format);
+const LineFormat kRoomEcho(R"(10X, " ПОМЕЩЕНИЕ -   ", A37)"_format);
 
 // The building type and the room table of the report, framed by the template's lines.
 void writeRoomSection(int roomNumber, const Room& room, ReportFile& report, DataFiles& files) {

@@ -3,7 +3,7 @@
 // once, when the format is bound, and every write, read and match after that walks the
 // format without checking them again.
 //
-//   const LineSchema<std::string, float, std::int32_t> kRow(R"(A21, 2X, F5.1, I4)");
+//   const LineSchema<std::string, float, std::int32_t> kRow(R"(A21, 2X, F5.1, I4)"_format);
 //   kRow.lines(name, temperature, days);      // the lines, as formatLines writes them
 //   kRow.read(line, name, temperature, days);  // the problem of the first bad field, if any
 //   kRow.match(lines);                         // each value field's columns, if they match

@@ -32,7 +32,7 @@ class FormatWalk {
       throw std::logic_error("line format: values given to a format without fields");
     }
     bool complete = once();
-    const auto reverted = std::span(format_.items()).subspan(format_.reversionStart());
+    const auto reverted = format_.items().subspan(format_.reversionStart());
     while (complete && fields_ < count) {
       const size_t before = fields_;
       complete = visitor_.newLine() && walk(reverted);
@@ -58,12 +58,12 @@ class FormatWalk {
         visitor_.blanks(item.width);
         return true;
       case FormatItem::Kind::Text:
-        return visitor_.text(item.text);
+        return visitor_.text(format_.textOf(item));
       case FormatItem::Kind::NewLine:
         return visitor_.newLine();
       case FormatItem::Kind::Group:
         for (int r = 0; r < item.repeat; ++r) {
-          if (!walk(item.items)) return false;
+          if (!walk(format_.itemsOf(item))) return false;
         }
         return true;
       case FormatItem::Kind::Integer:

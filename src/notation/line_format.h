@@ -5,41 +5,50 @@
 // text; '"' is the quotation mark), / (new line), Iw, Fw.d, Aw, each optionally with a
 // repeat count (3A1, 2F5.1), and k(...) groups. Texts are written in UTF-8 in the sources
 // and held in code page 866.
+//
+// The program's own formats are written with the suffix _format, R"(10X, A37)"_format: they
+// are parsed and their texts converted as the program is compiled, so a malformed one does
+// not compile, and the running program has nothing to do for them. A format made while
+// the program runs is parsed then, by the same parser.
 
-#include <string>
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "notation/format_parser.h"
 
 namespace varmikon {
-
-struct FormatItem {
-  enum class Kind { Blanks, Text, NewLine, Integer, Real, Chars, Group };
-  Kind kind = Kind::Text;
-  int repeat = 1;
-  int width = 0;     // Blanks: the count; Integer, Real, Chars: the field width
-  int decimals = 0;  // Real only
-  std::string text;  // Text only, code page 866
-  std::vector<FormatItem> items;  // Group only
-
-  bool takesValue() const {
-    return kind == Kind::Integer || kind == Kind::Real || kind == Kind::Chars;
-  }
-};
 
 class LineFormat {
  public:
   // Parses the format text; a malformed text is a programming error (std::invalid_argument).
   explicit LineFormat(std::string_view text);
+  // A format compiled with the program: its parts stay where they are.
+  template <size_t Items, size_t Chars>
+  explicit LineFormat(const CompiledFormat<Items, Chars>& compiled) : parts_(compiled.parts()) {}
 
-  const std::vector<FormatItem>& items() const { return items_; }
+  std::span<const FormatItem> items() const { return parts_.items.first(parts_.outerItems); }
+  std::span<const FormatItem> itemsOf(const FormatItem& group) const {
+    return parts_.items.subspan(group.at, group.size);
+  }
+  std::string_view textOf(const FormatItem& text) const {
+    return {parts_.texts.data() + text.at, text.size};
+  }
   // Index of the last top-level group, where output reverts when values remain; 0 if none.
-  size_t reversionStart() const { return reversionStart_; }
-  bool hasValueItems() const { return hasValueItems_; }
+  size_t reversionStart() const { return parts_.reversionStart; }
+  bool hasValueItems() const { return parts_.hasValueItems; }
 
  private:
-  std::vector<FormatItem> items_;
-  size_t reversionStart_ = 0;
-  bool hasValueItems_ = false;
+  struct Parsed;
+  std::shared_ptr<const Parsed> parsed_;  // a format parsed as the program runs: its parts
+  FormatParts parts_;
 };
+
+// The program's own formats: R"(10X, A37)"_format.
+template <FormatSource Text>
+LineFormat operator""_format() {
+  return LineFormat(kCompiledFormat<Text>);
+}
 
 }  // namespace varmikon

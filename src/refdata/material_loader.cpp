@@ -14,9 +14,9 @@ constexpr size_t kCaptionLength = 80;
 // A material's row: its name, density, conductivities and heat-assimilation coefficients.
 using MaterialRow = LineSchema<std::string, float, float, float, float, float>;
 
-const MaterialRow kNarrowRow(R"(3X, A37, 3X, F4.0, 4X, F4.2, 3X, F4.2, 3X, F5.2, 3X, F5.2)");
+const MaterialRow kNarrowRow(R"(3X, A37, 3X, F4.0, 4X, F4.2, 3X, F4.2, 3X, F5.2, 3X, F5.2)"_format);
 // The metals' values need six columns each.
-const MaterialRow kWideRow(R"(3X, A37, 3X, F4.0, 3X, F6.2, 1X, F6.2, 1X, F6.2, 2X, F6.2)");
+const MaterialRow kWideRow(R"(3X, A37, 3X, F4.0, 3X, F6.2, 1X, F6.2, 1X, F6.2, 2X, F6.2)"_format);
 
 // One group of rows in the file: the lines before it, whether the last of those is its
 // caption, and its rows.

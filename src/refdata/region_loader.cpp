@@ -11,9 +11,8 @@ namespace {
 
 constexpr int kHeadingLines = 15;
 
-const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t,
-                 std::int16_t>
-    kDataLine(R"(2X, A21, 9X, F3.0, 3X, F3.0, 3X, F3.0, 2X, F5.1, 2X, I3, 7X, I1, 6X, I1)");
+const LineSchema<std::string, float, float, float, float, std::int32_t, std::int16_t, std::int16_t>
+    kDataLine(R"(2X, A21, 9X, F3.0, 3X, F3.0, 3X, F3.0, 2X, F5.1, 2X, I3, 7X, I1, 6X, I1)"_format);
 
 void readRegion(DataFile& file, Region& region) {
   file.readFields(kDataLine, region.name, region.absoluteMinimumTemp, region.coldestDayTemp,

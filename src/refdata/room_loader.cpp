@@ -12,7 +12,7 @@ namespace {
 constexpr int kHeadingLines = 9;
 
 const LineSchema<std::string, std::string, float, float, std::int16_t, float> kDataLine(
-    R"(2X, A12, 2X, A37, 3X, F3.0, 4X, F3.0, 7X, I1, 15X, F4.0)");
+    R"(2X, A12, 2X, A37, 3X, F3.0, 4X, F3.0, 7X, I1, 15X, F4.0)"_format);
 
 void readRoom(DataFile& file, Room& room) {
   file.readFields(kDataLine, room.code, room.name, room.indoorTemp, room.indoorHumidity,

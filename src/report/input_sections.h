@@ -23,7 +23,7 @@
 namespace varmikon {
 
 // The student line and the assignment title, each 80 characters.
-inline const LineFormat kIdentificationReportLine(R"(10X, A80)");
+inline const LineFormat kIdentificationReportLine(R"(10X, A80)"_format);
 
 // A template line: ten blanks and the line cut or padded to the template's width.
 LineFormat templateLineFormat(size_t width);
@@ -32,16 +32,16 @@ LineFormat templateLineFormat(size_t width);
 // template line cut or padded to 72 characters.
 inline const LineFormat kRegionReportRow(
     R"(10X, "│", A21, 8X, "│", F5.1, "│", F5.1, "│", F5.1, "│", F5.1,
-  "│", 1X, I3, 2X, "│", 4X, I1, 4X, "│")");
+  "│", 1X, I3, 2X, "│", 4X, I1, 4X, "│")"_format);
 inline constexpr int kRegionTemplateHeadLines = 15;
 inline constexpr size_t kRegionTemplateWidth = 72;
 
 // The building-type line, on the screen and in the report alike, by building type 1 to 4.
 inline const std::array<LineFormat, kBuildingTypes> kBuildingTypeLines = {
-    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - МНОГОЭТАЖНЫЙ ЖИЛОЙ ДОМ         ")"),
-    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - МАЛОЭТАЖНЫЙ ЖИЛОЙ ДОМ - КОТТЕДЖ")"),
-    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - ОБЩЕСТВЕННОЕ ")"),
-    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - ПРОМЫШЛЕННОЕ ")")};
+    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - МНОГОЭТАЖНЫЙ ЖИЛОЙ ДОМ         ")"_format),
+    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - МАЛОЭТАЖНЫЙ ЖИЛОЙ ДОМ - КОТТЕДЖ")"_format),
+    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - ОБЩЕСТВЕННОЕ ")"_format),
+    LineFormat(R"(/, 10X, " ТИП ЗДАНИЯ - ПРОМЫШЛЕННОЕ ")"_format)};
 
 // The line of the building type of a room number.
 const LineFormat& buildingTypeLine(int roomNumber);
@@ -50,32 +50,32 @@ const LineFormat& buildingTypeLine(int roomNumber);
 // template line cut or padded to 105 characters.
 inline const LineFormat kRoomReportRow(
     R"(11X, "│", A37, 1X, "│", 2X, F4.0, 1X, "│", 1X, F4.0, "│", 5X, I1, 5X,
-  "│", 9X, F5.0, 9X, "│")");
+  "│", 9X, F5.0, 9X, "│")"_format);
 inline constexpr int kRoomTemplateHeadLines = 10;
 inline constexpr size_t kRoomTemplateWidth = 105;
 
 // The report spells КОHСТРУКЦИИ with a Latin H, as the printed forms always have.
-inline const LineFormat kElementReportLine(R"(/, 12X, "ТИП КОHСТРУКЦИИ - ", A50)");
+inline const LineFormat kElementReportLine(R"(/, 12X, "ТИП КОHСТРУКЦИИ - ", A50)"_format);
 inline const LineFormat kDtReportLine(
-    R"(12X, "НОРМАТИВНЫЙ ТЕМПЕРАТУРНЫЙ ПЕРЕПАД DT = ", F3.1, " C")");
+    R"(12X, "НОРМАТИВНЫЙ ТЕМПЕРАТУРНЫЙ ПЕРЕПАД DT = ", F3.1, " C")"_format);
 
 // The element's name for the report, blank-padded to 50 characters, for type 1 to 3.
 std::string elementNameOf(int type);
 
 // The lines of the materials section before its table.
-inline const LineFormat kZoneReportLine(R"(/, 12X, "ЗОНА ВЛАЖНОСТИ - ", I1, " - ", A15)");
+inline const LineFormat kZoneReportLine(R"(/, 12X, "ЗОНА ВЛАЖНОСТИ - ", I1, " - ", A15)"_format);
 inline const LineFormat kRegimeReportLine(
-    R"(12X, "ВЛАЖНОСТНЫЙ РЕЖИМ ПОМЕЩЕНИЯ - ", I1, " - ", A15)");
-inline const LineFormat kConditionsReportLine(R"(12X, "УСЛОВИЯ ЭКСПЛУАТАЦИИ - ", A2)");
+    R"(12X, "ВЛАЖНОСТНЫЙ РЕЖИМ ПОМЕЩЕНИЯ - ", I1, " - ", A15)"_format);
+inline const LineFormat kConditionsReportLine(R"(12X, "УСЛОВИЯ ЭКСПЛУАТАЦИИ - ", A2)"_format);
 
 // A line of BASE30, or a group caption, behind ten blanks.
-inline const LineFormat kMaterialsTemplateLine(R"(10X, A80)");
+inline const LineFormat kMaterialsTemplateLine(R"(10X, A80)"_format);
 
 // A layer's material under the case's conditions, between the lines of BASE30: 7 head
 // lines, the rows, one more line.
 inline const LineFormat kMaterialReportRow(
     R"(11X, "│", 1X, I2, 1X, "│", A36, "│", 2X, F5.0, 1X, "│", 2X, F6.3, 3X,
-  "│", 4X, F6.3, 4X, "│")");
+  "│", 4X, F6.3, 4X, "│")"_format);
 inline constexpr int kMaterialsTemplateHeadLines = 7;
 inline constexpr size_t kMaterialsTemplateWidth = 80;
 

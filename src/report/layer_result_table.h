@@ -17,15 +17,16 @@ namespace varmikon {
 inline const LineFormat kLayerTableHead(R"(
   11X, "┌──────┬─────────────────────────────────────┬───────────┐", /,
   11X, "│N СЛОЯ│  НАИМЕНОВАНИЕ МАТЕРИАЛА             │ТОЛЩИНА,[м]│", /,
-  11X, "├──────┴─────────────────────────────────────┼───────────┤")");
+  11X, "├──────┴─────────────────────────────────────┼───────────┤")"_format);
 
-inline const LineFormat kLayerTableCaption("10X, A80");
+inline const LineFormat kLayerTableCaption("10X, A80"_format);
 
 // A tenth layer does not fit its I1 field and shows as "*".
-inline const LineFormat kLayerTableRow(R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")");
+inline const LineFormat kLayerTableRow(
+    R"(11X, "│", 2X, I1, 2X, A37, 2X, "│", 3X, F5.2, 3X, "│")"_format);
 
 inline const LineFormat kLayerTableBottom(
-    R"(11X, "└────────────────────────────────────────────┴───────────┘", /)");
+    R"(11X, "└────────────────────────────────────────────┴───────────┘", /)"_format);
 
 // Layer k's row, and its value fields as the report prints them; the insulation layer's
 // row shows AD.

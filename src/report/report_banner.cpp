@@ -1,6 +1,5 @@
 #include "report/report_banner.h"
 
-#include <string>
 #include <string_view>
 
 #include "notation/bound_format.h"
@@ -44,17 +43,23 @@ constexpr std::string_view kBannerBottom = R"(
   12X, "└───────────────────────────────────────────────────────┘", /,
   /)";
 
-LineFormat bannerFormat() {
-  std::string format(kBannerTop);
-  format += "\n  12X, \"│" + versionLine(kVersionLead, kFramedWidth) + "│\", /,";
-  format += kBannerBottom;
-  return LineFormat(format);
-}
+// The version line between them, framed: the whole format text, made as the program is
+// compiled, and the format compiled from it.
+constexpr auto kBannerText = [] {
+  FixedText<4096> text;
+  text.append(kBannerTop);
+  text.append("\n  12X, \"│");
+  text.append(versionLineText(kVersionLead, kFramedWidth).view());
+  text.append("│\", /,");
+  text.append(kBannerBottom);
+  return text;
+}();
+constexpr FormatSource<kBannerText.size + 1> kBannerSource(kBannerText.view());
 
 }  // namespace
 
 const LineFormat& reportBannerFormat() {
-  static const LineFormat banner = bannerFormat();
+  static const LineFormat banner(kCompiledFormat<kBannerSource>);
   return banner;
 }
 

@@ -16,13 +16,13 @@ namespace varmikon {
 
 // The banner text ends with one blank.
 inline const LineFormat kResultsBanner(
-    R"(/, /, 10X, "▄▄▄▄▄▄▄▄▄▄▄▄▄▄  РЕЗУЛЬТАТЫ РАСЧЕТА  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄ ", /, /)");
+    R"(/, /, 10X, "▄▄▄▄▄▄▄▄▄▄▄▄▄▄  РЕЗУЛЬТАТЫ РАСЧЕТА  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄ ", /, /)"_format);
 
 // "I" and "R" are Latin.
 inline const LineFormat kSanitaryHeading(R"(
   11X, "I. R ОГРАЖДАЮЩЕЙ КОНСТРУКЦИИ", /,
   11X, "   ПО САНИТАРНО-ГИГИЕНИЧЕСКИМ ТРЕБОВАНИЯМ", /,
-  11X, "-----------------------------------------", /)");
+  11X, "-----------------------------------------", /)"_format);
 
 // The table of inner-surface temperatures, saturation pressures and humidities by thickness.
 inline const LineFormat kSurfaceHeading(R"(
@@ -36,38 +36,39 @@ inline const LineFormat kSurfaceHeading(R"(
   11X, "│ AD, [м]  │  tв,гр.С  │     E=f(tв), Па       │ВБЛИЗИ   │", /,
   11X, "│          │           │                       │ПОВ-ТИ,  │", /,
   11X, "│          │           │                       │fв.п,%   │", /,
-  11X, "├──────────┼───────────┼───────────────────────┼─────────┤")");
+  11X, "├──────────┼───────────┼───────────────────────┼─────────┤")"_format);
 
 inline const LineFormat kSurfaceRow(
-    R"(11X, "│", 2X, F5.2, 3X, "│", 5X, I2, 4X, "│", 9X, F5.0, 9X, "│", 4X, F3.0, 2X, "│")");
+    R"(11X, "│", 2X, F5.2, 3X, "│", 5X, I2, 4X, "│", 9X, F5.0, 9X, "│", 4X, F3.0, 2X, "│")"_format);
 
 inline const LineFormat kSurfaceBottom(
-    R"(11X, "└──────────┴───────────┴───────────────────────┴─────────┘")");
+    R"(11X, "└──────────┴───────────┴───────────────────────┴─────────┘")"_format);
 
 // "RTR", "RK", "R", "TN" and the "C" of " C" are Latin.
 inline const LineFormat kSanitaryResults(R"(
   11X, "ТРЕБУЕМОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ RTR =", F7.3, "(м.кв С)/Вт", /,
   11X, "R     ОГРАЖДАЮЩЕЙ  КОНСТРУКЦИИ    RK  =", F7.3, "(м.кв С)/Вт", /,
-  11X, "РАСЧЕТНАЯ ТЕМПЕРАТУРА НАРУЖНОГО ВОЗДУХА  TN =", F5.1, " C")");
+  11X, "РАСЧЕТНАЯ ТЕМПЕРАТУРА НАРУЖНОГО ВОЗДУХА  TN =", F5.1, " C")"_format);
 
 inline const LineFormat kEconomicHeading(R"(/, /,
   10X, "II.R ОГРАЖДАЮЩЕЙ КОНСТРУКЦИИ ЭКОНОМИЧЕСКИ ЦЕЛЕСООБРАЗНОЕ", /,
-  10X, "   -----------------------------------------------------", /, /)");
+  10X, "   -----------------------------------------------------", /, /)"_format);
 
 inline const LineFormat kHeatingPeriod(R"(
   11X, "ПРОДОЛЖИТЕЛЬНОСТЬ ОТОПИТЕЛЬНОГО ПЕРИОДА ZOT=", I4, 1X, "[сут]", /,
-  11X, "ТЕМПЕРАТУРА ОТОПИТЕЛЬНОГО ПЕРИОДА TOT=", F5.1, "[гр.С]")");
+  11X, "ТЕМПЕРАТУРА ОТОПИТЕЛЬНОГО ПЕРИОДА TOT=", F5.1, "[гр.С]")"_format);
 
-inline const LineFormat kDegreeDays(R"(11X, "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=", I5)");
+inline const LineFormat kDegreeDays(
+    R"(11X, "ГРАДУСО-СУТКИ ОТОПИТЕЛЬНОГО ПЕРИОДА GSOT=", I5)"_format);
 
 // The "R" of "Rэк" is Latin, "эк" Cyrillic.
 inline const LineFormat kEconomicResistance(R"f(
   11X, "ПРИВЕДЕННОЕ СОПРОТИВЛЕНИЕ ТЕПЛОПЕРЕДАЧЕ КОНСТРУКЦИИ", /,
   11X, "(ЭКОНОМИЧЕСКИ ЦЕЛЕСООБРАЗНОЕ)", /,
-  11X, "Rэк =", F7.3, " [(м.кв С)/Вт]", /)f");
+  11X, "Rэк =", F7.3, " [(м.кв С)/Вт]", /)f"_format);
 
 inline const LineFormat kRecommendedThickness(
-    R"(11X, "РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=", F5.2, " [м]")");
+    R"(11X, "РЕКОМЕНДУЕМАЯ ТОЛЩИНА УТЕПЛИТЕЛЯ ADU=", F5.2, " [м]")"_format);
 
 // The results printed field by field, as writeResultsSection prints them, without the
 // lines around them; nothing for a calculation that did not compute its layers.

@@ -13,11 +13,11 @@ namespace {
 const LineFormat kChangeBox(R"(/, /, 17X, "┌──────────────────────────────────────────────┐",
   /, 17X, "│        ВЫ ХОТИТЕ ВНЕСТИ ИЗМЕНЕНИЯ ?          │",
   /, 17X, "│  ЕСЛИ ДА -  ВВЕДИТЕ 1, ЕСЛИ НЕТ - ВВЕДИТЕ 0  │",
-  /, 17X, "└──────────────────────────────────────────────┘", /, /)");
+  /, 17X, "└──────────────────────────────────────────────┘", /, /)"_format);
 
 // The refusals of a value written with a decimal comma: "0,12" would read as 0, "24,7" as 24.
-const LineFormat kFractionWithComma(R"(10X, "*!* ДРОБНУЮ ЧАСТЬ ОТДЕЛЯЙТЕ ТОЧКОЙ: 0.12")");
-const LineFormat kWholeWithComma(R"(10X, "*!* ЗДЕСЬ НУЖНО ЦЕЛОЕ ЧИСЛО, БЕЗ ДРОБНОЙ ЧАСТИ")");
+const LineFormat kFractionWithComma(R"(10X, "*!* ДРОБНУЮ ЧАСТЬ ОТДЕЛЯЙТЕ ТОЧКОЙ: 0.12")"_format);
+const LineFormat kWholeWithComma(R"(10X, "*!* ЗДЕСЬ НУЖНО ЦЕЛОЕ ЧИСЛО, БЕЗ ДРОБНОЙ ЧАСТИ")"_format);
 
 constexpr unsigned char kFormFeed = 0x0C;
 

@@ -33,9 +33,9 @@ const LineFormat kDialogBox(R"(/,
   18X, " │         НУЖНУЮ   ЦИФРУ  ИЛИ ТЕКСТ          │", /,
   18X, " │      И ЗАТЕМ НАЖАТЬ КЛАВИШУ ", '"', " ENTER ", '"', "      │", /,
   18X, " │                                            │", /,
-  18X, " └────────────────────────────────────────────┘")");
+  18X, " └────────────────────────────────────────────┘")"_format);
 
-const LineFormat kTwoEmptyLines("/");
+const LineFormat kTwoEmptyLines("/"_format);
 
 }  // namespace
 

@@ -11,10 +11,10 @@ namespace varmikon {
 namespace {
 
 const LineFormat kTitle(R"(/, /, 4X, "ПЕРЕЧЕНЬ МАТЕРИАЛОВ , ХАРАКТЕРИСТИКИ КОТОРЫХ ",
-  "ВВЕДЕНЫ В БАЗУ ДАННЫХ", /)");
-const LineFormat kRow(R"(10X, A37, 2X, F5.0, " кг/м.куб")");
-const LineFormat kPageEnd(R"(/)");
-const LineFormat kListEnd(R"(/, /)");
+  "ВВЕДЕНЫ В БАЗУ ДАННЫХ", /)"_format);
+const LineFormat kRow(R"(10X, A37, 2X, F5.0, " кг/м.куб")"_format);
+const LineFormat kPageEnd(R"(/)"_format);
+const LineFormat kListEnd(R"(/, /)"_format);
 
 // 57 characters: ends pages 1 to 3.
 const std::string& browseOnMessage() {

@@ -18,6 +18,6 @@ struct PositionedText {
 void placeText(Console& console, const PositionedText& text);
 
 // Two line ends after a placed text: the cursor goes two rows down to column 1.
-inline const LineFormat kTwoLinesDown("/, /");
+inline const LineFormat kTwoLinesDown("/, /"_format);
 
 }  // namespace varmikon

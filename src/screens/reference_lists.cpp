@@ -12,14 +12,14 @@ namespace varmikon {
 namespace {
 
 const LineFormat kRegionHeading(R"(/, /, 4X, "ПЕРЕЧЕНЬ РАЙОНОВ СТРОИТЕЛЬСТВА , ПАРАМЕТРЫ КОТОРЫХ ",
-  "ВВЕДЕНЫ В БАЗУ ДАННЫХ", /)");
+  "ВВЕДЕНЫ В БАЗУ ДАННЫХ", /)"_format);
 // Three names a line; the format starts over for every further three.
-const LineFormat kRegionNames(R"(3(5X, A21))");
+const LineFormat kRegionNames(R"(3(5X, A21))"_format);
 const LineFormat kRoomHeading(R"(/, /, 6X, "ПЕРЕЧЕНЬ ПОМЕЩЕНИЙ , ПАРАМЕТРЫ КОТОРЫХ ",
-  "ВВЕДЕНЫ В БАЗУ ДАННЫХ", /)");
+  "ВВЕДЕНЫ В БАЗУ ДАННЫХ", /)"_format);
 // Two names a line; the format starts over for every further two.
-const LineFormat kRoomNames(R"(2(3X, A37))");
-const LineFormat kListEnd(R"(/, /)");
+const LineFormat kRoomNames(R"(2(3X, A37))"_format);
+const LineFormat kListEnd(R"(/, /)"_format);
 
 // A list without numbers: a record's number is its place in the reading order.
 template <typename Table>

@@ -29,29 +29,32 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<float> plainReal(std::string_view field, int decimals) {
   static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  while (at != end && *at == ' ') ++at;
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '-' || *at == '+')) ++at;
+  // Past nine digits the sum wraps; the count, which allows seven, rejects it below.
   std::uint32_t digits = 0;
   int count = 0;
   int fractionDigits = 0;
   bool point = false;
-  bool negative = false;
-  bool first = true;
-  for (const char c : field) {
-    if (c == ' ') continue;
-    if (isDigit(c)) {
-      if (++count > 7) return std::nullopt;
-      digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
-      if (point) ++fractionDigits;
-    } else if (c == '.' && !point) {
+  for (; at != end; ++at) {
+    const auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(*at) - '0');
+    if (digit < 10) {
+      digits = digits * 10 + digit;
+      ++count;
+      fractionDigits += static_cast<int>(point);
+    } else if (*at == '.' && !point) {
       point = true;
-    } else if ((c == '-' || c == '+') && first) {
-      negative = c == '-';
-    } else {
+    } else if (*at != ' ') {
       return std::nullopt;
     }
-    first = false;
   }
   const int scale = point ? fractionDigits : decimals;
-  if (count == 0 || scale < 0 || scale >= std::ssize(kPowersOfTen)) return std::nullopt;
+  if (count == 0 || count > 7 || scale < 0 || scale >= std::ssize(kPowersOfTen)) {
+    return std::nullopt;
+  }
   const float magnitude = static_cast<float>(digits) / kPowersOfTen[scale];
   return negative ? -magnitude : magnitude;
 }

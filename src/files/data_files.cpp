@@ -18,12 +18,14 @@ DataFile::DataFile(std::string name, const DataFileLocation& location) : name_(s
 std::string_view DataFile::readLine() {
   if (!failure_.empty()) failRun(failure_);
   if (nextLine_ >= content_.size()) failRun(failure_lines::dataFileEnds(name_, linesRead_));
+  // The whole file at its first line: one pass over all of it costs less than one a line.
+  if (linesRead_ == 0) checkEachLine_ = mayHoldControlCharacters(content_);
   const size_t end = std::min(content_.find('\n', nextLine_), content_.size());
   std::string_view line(content_.data() + nextLine_, end - nextLine_);
   nextLine_ = end + 1;
   ++linesRead_;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  checkDataLine(name_, linesRead_, line);
+  if (checkEachLine_) checkDataLine(name_, linesRead_, line);
   return line;
 }
 

@@ -4,6 +4,9 @@
 // afresh, since a command at a pause may have changed it, and hands it over whole as a value
 // of its own: what reads it owns it, and no opening can take it away.
 
+#include <any>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +44,9 @@ class DataFile {
   }
 
   const std::string& name() const { return name_; }
+  // Whether the file was there and read; its bytes, as read, when it was.
+  bool wasRead() const { return failure_.empty(); }
+  std::string_view bytes() const { return content_; }
 
  private:
   // Ends the run naming the file, the line and the field, if a field had a problem.
@@ -52,6 +58,9 @@ class DataFile {
   // Why the file could not be read, told at its first read; empty when it was read.
   std::string failure_;
   int linesRead_ = 0;
+  // Whether a line read must be looked at for control characters; none of the lines needs
+  // it when the file holds none.
+  bool checkEachLine_ = true;
 };
 
 // Where a run's data files are found: the working folder, else the installation.
@@ -64,9 +73,35 @@ class DataFiles {
   // that is missing or cannot be read ends the run at its first read.
   DataFile open(const std::string& name) const;
 
+  // Reads the file afresh and fills `result` by `parse`, which sets every part of it from
+  // the file's lines. A parse depends on nothing but the file's name and bytes, so when the
+  // bytes read are those the last parse of that file into a Result was given, its result
+  // is handed out again without parsing them once more.
+  template <typename Result>
+  void readParsed(const std::string& name, Result& result,
+                  const std::function<void(DataFile& file, Result& result)>& parse) {
+    DataFile file = open(name);
+    const auto last = lastParses_.find(name);
+    if (last != lastParses_.end() && file.wasRead() && file.bytes() == last->second.bytes) {
+      if (const auto* earlier = std::any_cast<Result>(&last->second.result)) {
+        result = *earlier;
+        return;
+      }
+    }
+    parse(file, result);
+    lastParses_.insert_or_assign(name, LastParse{std::string(file.bytes()), result});
+  }
+
  private:
+  // The bytes a file's last parse was given and the result it gave.
+  struct LastParse {
+    std::string bytes;
+    std::any result;
+  };
+
   std::string folder_;
   std::string installedFolder_;
+  std::map<std::string, LastParse, std::less<>> lastParses_;
 };
 
 }  // namespace varmikon

@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "codepage/cp866.h"
 #include "failure/run_end.h"
@@ -144,6 +148,27 @@ TEST(DataFiles, ControlCharactersInALineEndTheRunNamingLineAndColumn) {
   }
 }
 
+// The look at the whole file must find every byte that the look at each line would.
+TEST(DataFiles, AFileWithoutControlCharactersIsToldApartAtOnce) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", false},
+      {"head\r\nbody\r\n", false},
+      {"head\nbody", false},
+      {"last line with its CR\r", false},
+      {printableBytes() + "\r\n", false},
+      {"a tab\tinside\r\n", true},
+      {"a CR\rinside\r\n", true},
+      {"two CRs\r\r\n", true},
+      {"a CR at a line's start\n\rx", true},
+      {std::string("a NUL\0", 6), true},
+      {"a DEL\x7f", true},
+      {std::string(40, 'x') + "\x1b" + std::string(40, 'y'), true},
+  };
+  for (const auto& [content, holds] : cases) {
+    EXPECT_EQ(mayHoldControlCharacters(content), holds) << content;
+  }
+}
+
 TEST(DataFiles, TextInUtf8EndsTheRunWithTheCommandThatConvertsIt) {
   const BadLineCase cases[] = {
       {"UTF-8 Cyrillic", "  12 \xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0\r\n",
@@ -194,6 +219,74 @@ TEST(DataFiles, EachOpeningReadsTheFileAsItStandsThen) {
   folder.write("BASE1", "after, and longer than before\r\n");
   EXPECT_EQ(files.open("BASE1").readLine(), "after, and longer than before");
   EXPECT_EQ(first.readLine(), "before");
+}
+
+// What a parse of BASE2 gave: its first two lines.
+struct ParsedLines {
+  std::vector<std::string> lines;
+};
+
+class ReadParsedTest : public testing::Test {
+ protected:
+  // Reads BASE2 by its first two lines, counting the parses.
+  ParsedLines readTwoLines() {
+    ParsedLines result;
+    files.readParsed<ParsedLines>("BASE2", result, [this](DataFile& file, ParsedLines& parsed) {
+      ++parses;
+      parsed.lines = {std::string(file.readLine()), std::string(file.readLine())};
+    });
+    return result;
+  }
+
+  TempFolder folder;
+  DataFiles files{folder.path()};
+  int parses = 0;
+};
+
+TEST_F(ReadParsedTest, UnchangedBytesGiveTheLastResultWithoutAParse) {
+  folder.write("BASE2", "one\r\ntwo\r\n");
+  EXPECT_EQ(readTwoLines().lines, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(readTwoLines().lines, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(parses, 1);
+}
+
+TEST_F(ReadParsedTest, AnyChangeOfTheBytesIsParsedAfresh) {
+  const char* const contents[] = {
+      "one\r\ntwo\r\n",
+      "one\r\ntwx\r\n",           // one byte, the size kept
+      "one\r\ntwx\r\nthree\r\n",  // a line past those parsed
+      "one\r\ntwo\r\n",           // back to the first bytes
+  };
+  const std::vector<std::string> expected[] = {
+      {"one", "two"}, {"one", "twx"}, {"one", "twx"}, {"one", "two"}};
+  for (size_t i = 0; i < std::size(contents); ++i) {
+    folder.write("BASE2", contents[i]);
+    EXPECT_EQ(readTwoLines().lines, expected[i]) << i;
+    EXPECT_EQ(parses, static_cast<int>(i) + 1) << i;
+  }
+}
+
+TEST_F(ReadParsedTest, AFileThatBecameBadEndsTheRunAtItsRead) {
+  folder.write("BASE2", "one\r\ntwo\r\n");
+  readTwoLines();
+  const char* const bad[] = {"one\r\ntw\to\r\n", "one\r\n", "\xd0\x9c\xd0\xbe\r\ntwo\r\n"};
+  for (const char* content : bad) {
+    folder.write("BASE2", content);
+    EXPECT_THROW(readTwoLines(), RunEnd) << content;
+  }
+  std::filesystem::remove(folder.file("BASE2"));
+  EXPECT_THROW(readTwoLines(), RunEnd);
+  folder.write("BASE2", "one\r\ntwo\r\n");
+  EXPECT_EQ(readTwoLines().lines, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(ReadParsedTest, TheSameBytesParsedIntoAnotherTypeAreParsedAgain) {
+  folder.write("BASE2", "one\r\ntwo\r\n");
+  readTwoLines();
+  std::string first;
+  files.readParsed<std::string>("BASE2", first,
+                                [](DataFile& file, std::string& line) { line = file.readLine(); });
+  EXPECT_EQ(first, "one");
 }
 
 TEST(DataFiles, AFileLargerThanOneBufferIsReadWhole) {

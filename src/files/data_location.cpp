@@ -1,5 +1,6 @@
 #include "files/data_location.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/auxv.h>
@@ -36,27 +37,43 @@ std::string linkTarget(const char* link) {
   }
 }
 
-// The running program's file. The system names it in /proc/self/exe, except under a path
-// longer than it can put in one page; the program was then started by a shorter path,
-// relative to the working folder it started in (which the program never leaves), and that
-// is the name it was started by.
-std::string programPath() {
-  std::string path = linkTarget("/proc/self/exe");
+// The running program's file. The system names it in /proc/self/exe, with no link and no
+// dot among its folders, except under a path longer than it can put in one page; the
+// program was then started by a shorter path, relative to the working folder it started in
+// (which the program never leaves), and that is the name it was started by.
+struct ProgramFile {
+  std::string path;
+  bool systemsName = true;
+};
+
+ProgramFile programFile() {
+  ProgramFile program{linkTarget("/proc/self/exe")};
 #if defined(__linux__)
-  if (path.empty()) {
+  if (program.path.empty()) {
     const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
-    if (started != nullptr) path = started;
+    if (started != nullptr) program = {started, false};
   }
 #endif
-  return path;
+  return program;
+}
+
+bool isFolder(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 }  // namespace
 
 std::string installedDataFolder() {
-  const std::string program = programPath();
-  if (program.empty()) return "";
-  const fs::path folder = (fs::path(program).parent_path() / kDataFolderFromProgram).lexically_normal();
+  const ProgramFile program = programFile();
+  if (program.path.empty()) return "";
+  // Under the system's name the plain joined path is the folder the normal form names: one
+  // look at it tells a program without an installation, as in its build tree, at once.
+  const std::string joined =
+      program.path.substr(0, program.path.rfind('/') + 1) + std::string(kDataFolderFromProgram);
+  if (program.systemsName && !isFolder(joined)) return "";
+  const fs::path folder =
+      (fs::path(program.path).parent_path() / kDataFolderFromProgram).lexically_normal();
   std::error_code error;
   if (!fs::is_directory(folder, error)) return "";
   return folder.string();

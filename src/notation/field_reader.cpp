@@ -29,29 +29,32 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<float> plainReal(std::string_view field, int decimals) {
   static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  while (at != end && *at == ' ') ++at;
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '-' || *at == '+')) ++at;
+  // Past nine digits the sum wraps; the count, which allows seven, rejects it below.
   std::uint32_t digits = 0;
   int count = 0;
   int fractionDigits = 0;
   bool point = false;
-  bool negative = false;
-  bool first = true;
-  for (const char c : field) {
-    if (c == ' ') continue;
-    if (isDigit(c)) {
-      if (++count > 7) return std::nullopt;
-      digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
-      if (point) ++fractionDigits;
-    } else if (c == '.' && !point) {
+  for (; at != end; ++at) {
+    const auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(*at) - '0');
+    if (digit < 10) {
+      digits = digits * 10 + digit;
+      ++count;
+      fractionDigits += static_cast<int>(point);
+    } else if (*at == '.' && !point) {
       point = true;
-    } else if ((c == '-' || c == '+') && first) {
-      negative = c == '-';
-    } else {
+    } else if (*at != ' ') {
       return std::nullopt;
     }
-    first = false;
   }
   const int scale = point ? fractionDigits : decimals;
-  if (count == 0 || scale < 0 || scale >= std::ssize(kPowersOfTen)) return std::nullopt;
+  if (count == 0 || count > 7 || scale < 0 || scale >= std::ssize(kPowersOfTen)) {
+    return std::nullopt;
+  }
   const float magnitude = static_cast<float>(digits) / kPowersOfTen[scale];
   return negative ? -magnitude : magnitude;
 }
@@ -90,32 +93,33 @@ class LineReader {
  private:
   // The columns of a field; a short line gives blanks. A comma in a numeric field ends
   // it early, and the next field starts after the comma.
-  std::string_view takeColumns(size_t width, bool numeric, std::string& padded) {
+  std::string_view takeColumns(size_t width, bool numeric) {
     const size_t start = std::min(column_, line_.size());
     std::string_view field = line_.substr(start, std::min(width, line_.size() - start));
     size_t used = width;
     if (numeric) {
-      if (const size_t comma = field.find(','); comma != std::string_view::npos) {
-        field = field.substr(0, comma);
-        used = comma + 1;
+      // A field is a few columns: looked at in place, without a call to search it.
+      const auto comma = std::find(field.begin(), field.end(), ',');
+      if (comma != field.end()) {
+        used = static_cast<size_t>(comma - field.begin()) + 1;
+        field = field.substr(0, used - 1);
       }
     }
     column_ += used;
     if (field.size() == width || numeric) return field;  // blanks past the end read as none
-    padded.assign(field);
-    padded.append(width - field.size(), ' ');
-    return padded;
+    padded_.assign(field);
+    padded_.append(width - field.size(), ' ');
+    return padded_;
   }
 
   NumberProblem readField(const FormatItem& item, const FieldTarget& target) {
-    std::string padded;
     const size_t width = static_cast<size_t>(item.width);
     if (item.kind == FormatItem::Kind::Chars) {
-      const std::string_view field = takeColumns(width, false, padded);
+      const std::string_view field = takeColumns(width, false);
       target.setText(field);
       return NumberProblem::None;
     }
-    const std::string_view field = takeColumns(width, true, padded);
+    const std::string_view field = takeColumns(width, true);
     if (target.kind() == FieldTarget::Kind::Real) {
       float value = 0;
       const int decimals = item.kind == FormatItem::Kind::Real ? item.decimals : 0;
@@ -133,6 +137,7 @@ class LineReader {
   std::span<const FieldTarget> targets_;
   size_t column_ = 0;
   std::optional<FieldProblem> problem_;
+  std::string padded_;  // a text field the line ends in, with its missing columns
 };
 
 }  // namespace

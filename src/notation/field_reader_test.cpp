@@ -29,16 +29,18 @@ struct RealInput {
 
 TEST(FieldReader, RealFields) {
   const RealInput cases[] = {
-      {"F5.1", "  -35", -3.5f},     // no point: the last d digits are decimals
-      {"F5.1", " -3.5", -3.5f},     // a point: as written
-      {"F4.2", "  81", 0.81f},      {"F4.2", ".81 ", 0.81f},
-      {"F3.0", "-31", -31.0f},      {"F4.0", "1285", 1285.0f},
-      {"F5.1", "     ", 0.0f},      // all blanks
-      {"F5.1", "", 0.0f},           // beyond the end of a short line
-      {"F5.1", "- 3 5", -3.5f},     // blanks anywhere are ignored
-      {"F6.2", "1.5E2 ", 150.0f},   {"F6.2", "15d-1 ", 0.015f},  // exponent after implied decimals
-      {"F7.2", " 2.5e+1", 25.0f},   {"2X, F3.0", "xx 12", 12.0f},
-      {"F6.2", "1.5-2 ", 0.015f},   // a sign after the digits starts an exponent
+      {"F5.1", "  -35", -3.5f},  // no point: the last d digits are decimals
+      {"F5.1", " -3.5", -3.5f},  // a point: as written
+      {"F4.2", "  81", 0.81f},    {"F4.2", ".81 ", 0.81f},
+      {"F3.0", "-31", -31.0f},    {"F4.0", "1285", 1285.0f},
+      {"F5.1", "     ", 0.0f},                                 // all blanks
+      {"F5.1", "", 0.0f},                                      // beyond the end of a short line
+      {"F5.1", "- 3 5", -3.5f},                                // blanks anywhere are ignored
+      {"F6.2", "1.5E2 ", 150.0f}, {"F6.2", "15d-1 ", 0.015f},  // exponent after implied decimals
+      {"F7.2", " 2.5e+1", 25.0f}, {"2X, F3.0", "xx 12", 12.0f},
+      {"F6.2", "1.5-2 ", 0.015f},  // a sign after the digits starts an exponent
+      {"F4.0", "+ 7 ", 7.0f},     {"F4.1", " -.5", -0.5f},  // a sign before blanks or point
+      {"F4.0", "1 2 ", 12.0f},    {"F3.1", " +0", 0.0f},
   };
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(readReal(c.format, c.line), c.value) << c.format << " '" << c.line << "'";
@@ -117,6 +119,8 @@ TEST(FieldReader, NonNumbersNameTheirColumnsAndWhy) {
   const BadField cases[] = {{"2X, F3.0", "  ab", 3, 5, P::NotANumber},
                             {"F4.2", "1.2.", 1, 4, P::NotANumber},
                             {"F5.1", "  -  ", 1, 5, P::NotANumber},
+                            {"F4.0", "+-12", 1, 4, P::NotANumber},
+                            {"F4.0", " 12-", 1, 4, P::ExponentWithoutDigits},
                             {"F5.1", " 1E  ", 1, 5, P::ExponentWithoutDigits},
                             {"F6.1", "2.5e+ ", 1, 6, P::ExponentWithoutDigits},
                             {"I3", "1.5", 1, 3, P::NotAWholeNumber},

@@ -52,9 +52,10 @@ void readGroup(DataFile& file, const FileGroup& group, MaterialTable& table) {
 }  // namespace
 
 void loadMaterials(MaterialTable& table, DataFiles& files) {
-  DataFile file = files.open("BASE3");
-  for (int i = 0; i < kHeadLines; ++i) file.readLine();
-  for (const FileGroup& group : kGroups) readGroup(file, group, table);
+  files.readParsed<MaterialTable>("BASE3", table, [](DataFile& file, MaterialTable& materials) {
+    for (int i = 0; i < kHeadLines; ++i) file.readLine();
+    for (const FileGroup& group : kGroups) readGroup(file, group, materials);
+  });
 }
 
 }  // namespace varmikon

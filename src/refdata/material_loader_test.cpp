@@ -198,5 +198,19 @@ TEST_F(MaterialLoaderTest, SecondCallReadsTheChangedFileAfresh) {
   EXPECT_EQ(table.caption(2), stored(" Новая подпись", 80));
 }
 
+TEST_F(MaterialLoaderTest, AOneByteChangeIsSeenAndUnchangedBytesFillAnyTableAlike) {
+  load();
+  rowLine(9) = FixedLine(narrowRow(9)).at(44, "1019");  // the size kept
+  loadAgain();
+  EXPECT_FLOAT_EQ(table.at(9).density, 1019.0f);
+  MaterialTable other;
+  other.at(9).density = -1;
+  other.caption(3) = "";
+  loadMaterials(other, files);
+  EXPECT_FLOAT_EQ(other.at(9).density, 1019.0f);
+  EXPECT_EQ(other.caption(3), stored(captionText(3), 80));
+  for (int n = 1; n <= MaterialTable::kCount; ++n) EXPECT_EQ(other.at(n).name, table.at(n).name);
+}
+
 }  // namespace
 }  // namespace varmikon

@@ -23,8 +23,7 @@ void readRegion(DataFile& file, Region& region) {
 }  // namespace
 
 void loadRegions(RegionTable& table, DataFiles& files) {
-  readRecordFile(files, "BASE1", kHeadingLines, RegionTable::kCount,
-                 [&](DataFile& file, int number) { readRegion(file, table.at(number)); });
+  readRecordFile(files, "BASE1", kHeadingLines, table, readRegion);
 }
 
 }  // namespace varmikon

@@ -22,8 +22,7 @@ void readRoom(DataFile& file, Room& room) {
 }  // namespace
 
 void loadRooms(RoomTable& table, DataFiles& files) {
-  readRecordFile(files, "BASE2", kHeadingLines, RoomTable::kCount,
-                 [&](DataFile& file, int number) { readRoom(file, table.at(number)); });
+  readRecordFile(files, "BASE2", kHeadingLines, table, readRoom);
 }
 
 }  // namespace varmikon

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codepage/cp866.h"
@@ -150,6 +152,33 @@ TEST_F(PresentedLists, EveryPresentationReadsTheFileAfresh) {
   EXPECT_EQ(regions.at(1).name, stored("Новый город", 21));
   EXPECT_EQ(rowUtf8(terminal.screensAtReads.at(0), 5, 5, 25), "Город 1              ");
   EXPECT_EQ(rowUtf8(terminal.screensAtReads.at(1), 6, 5, 25), "Новый город          ");
+}
+
+// A terminal whose pause command rewrites BASE1 with another first name.
+class EditingTerminal : public FakeTerminal {
+ public:
+  EditingTerminal(std::vector<std::string> answers, std::function<void()> edit)
+      : FakeTerminal(std::move(answers)), edit_(std::move(edit)) {}
+  void runCommand(const std::string& command) override {
+    FakeTerminal::runCommand(command);
+    edit_();
+  }
+
+ private:
+  std::function<void()> edit_;
+};
+
+TEST_F(PresentedLists, AOneLetterChangeMadeByACommandAtThePauseIsInTheNextList) {
+  writeRegions("Город 1");
+  EditingTerminal editing({"edit BASE1", "", ""}, [this] { writeRegions("Город 9"); });
+  Console typed(editing);
+  RegionTable regions;
+  presentRegions(regions, typed, files);
+  EXPECT_EQ(editing.commands, std::vector<std::string>{"edit BASE1"});
+  typed.clearScreen();
+  presentRegions(regions, typed, files);
+  EXPECT_EQ(regions.at(1).name, stored("Город 9", 21));
+  EXPECT_EQ(rowUtf8(editing.screensAtReads.back(), 6, 5, 25), "Город 9              ");
 }
 
 TEST_F(PresentedLists, MissingFileEndsTheRunBeforeTheList) {

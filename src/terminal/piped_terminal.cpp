@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "codepage/cp866.h"
 #include "codepage/utf16_text.h"
 #include "failure/failure_lines.h"
@@ -26,7 +28,7 @@ bool PipedTerminal::readLine(LineEditor& editor) {
   show(transcript(editor.screen()));
   std::string bytes;
   int c = 0;
-  while ((c = std::fgetc(input_)) != EOF && c != '\n') bytes += static_cast<char>(c);
+  while ((c = nextByte()) != EOF && c != '\n') bytes += static_cast<char>(c);
   if (c == EOF && bytes.empty()) return false;
   refuseUtf16(bytes);
   if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
@@ -44,10 +46,33 @@ void PipedTerminal::refuseUtf16(const std::string& line) {
   if (form != Utf16Form::None) failRun(failure_lines::answersInUtf16(iconvName(form)));
 }
 
+int PipedTerminal::nextByte() {
+  if (answersAt_ == answersEnd_) {
+    if (answersEnded_) return EOF;
+    // The program would wait here for what it asks: the screen that asks goes out first.
+    writeShown();
+    ssize_t got = 0;
+    do {
+      got = ::read(fileno(input_), answers_.data(), answers_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+      answersEnded_ = true;
+      return EOF;
+    }
+    answersAt_ = 0;
+    answersEnd_ = static_cast<size_t>(got);
+  }
+  return static_cast<unsigned char>(answers_[answersAt_++]);
+}
+
+// Into the output stream's buffer, which writes out whenever it is full.
 void PipedTerminal::show(std::string_view text) {
   if (outputLost_) return;
-  const bool written = std::fwrite(text.data(), 1, text.size(), output_) == text.size();
-  if (!written || std::fflush(output_) != 0) outputLost_ = true;
+  if (std::fwrite(text.data(), 1, text.size(), output_) != text.size()) outputLost_ = true;
+}
+
+void PipedTerminal::writeShown() {
+  if (!outputLost_ && std::fflush(output_) != 0) outputLost_ = true;
 }
 
 // An answer file is somebody else's text: a line at a pause is shown, never run. Typed on
@@ -55,7 +80,7 @@ void PipedTerminal::show(std::string_view text) {
 // command, as on the full screen.
 void PipedTerminal::runCommand(const std::string& command) {
   if (fromKeyboard_) {
-    std::fflush(output_);
+    writeShown();
     runShellCommand(codec_.messageToTerminal(command), false);
     return;
   }
@@ -66,6 +91,7 @@ void PipedTerminal::runCommand(const std::string& command) {
 
 void PipedTerminal::printEnding(const std::string& standardOutput, const std::string& errorLine) {
   if (!standardOutput.empty()) show(codec_.messageToTerminal(standardOutput));
+  writeShown();
   if (!errorLine.empty()) {
     std::fputs((codec_.messageToTerminal(errorLine) + "\n").c_str(), errors_);
     std::fflush(errors_);

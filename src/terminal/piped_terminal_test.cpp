@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "screen/console.h"
 #include "codepage/cp866.h"
@@ -12,6 +16,14 @@
 
 namespace varmikon {
 namespace {
+
+// The text of a file, read from its descriptor.
+std::string fileText(int fd) {
+  std::string text(1 << 12, '\0');
+  const ssize_t size = ::pread(fd, text.data(), text.size(), 0);
+  text.resize(size > 0 ? static_cast<size_t>(size) : 0);
+  return text;
+}
 
 // Standard input and output of a piped run, held in temporary files.
 class PipedRun {
@@ -36,8 +48,15 @@ class PipedRun {
     while ((c = std::fgetc(file)) != EOF) text += static_cast<char>(c);
     return text;
   }
-  std::string output() const { return contents(output_); }
+  // What the terminal wrote out, once the run is over.
+  std::string output() {
+    terminal_.restore();
+    return contents(output_);
+  }
   std::string errors() const { return contents(errors_); }
+  // What the terminal has written out so far, the run going on: read from the file itself,
+  // past the stream's buffer.
+  std::string writtenSoFar() const { return fileText(fileno(output_)); }
 
  private:
   std::FILE* input_;
@@ -60,6 +79,60 @@ TEST(PipedTerminal, PrintsTheScreenBeforeEachReadAsATranscript) {
   EXPECT_EQ(run.output(),
             "\n         ВВЕДИТЕ НОМЕР\n"
             "\n         ВВЕДИТЕ НОМЕР\n12\n");
+}
+
+// Answers that are there already are taken without writing out the screens between them:
+// the screens go out when the program would wait for more, and at the end.
+TEST(PipedTerminal, ScreensBetweenAnswersAtHandGoOutTogether) {
+  PipedRun run("1\n2\n");
+  Console console(run.terminal());
+  console.writeLines(kPrompt);
+  std::int32_t number = 0;
+  console.readNumber(number);  // the first read would wait: the prompt goes out first
+  console.readNumber(number);
+  EXPECT_EQ(run.writtenSoFar(), "\n         ВВЕДИТЕ НОМЕР\n");
+  EXPECT_EQ(run.output(),
+            "\n         ВВЕДИТЕ НОМЕР\n"
+            "\n         ВВЕДИТЕ НОМЕР\n1\n");
+}
+
+// Whether some text has come to a file written by another thread, within ten seconds.
+bool comesToFile(int fd, const std::string& text) {
+  for (int waited = 0; waited < 10000; ++waited) {
+    if (fileText(fd).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// With the answer not there yet, the screen that asks for it has gone out before the
+// program waits: a user at the other end of a pipe sees the question.
+TEST(PipedTerminal, ScreenGoesOutBeforeTheProgramWaitsForItsAnswer) {
+  int answers[2];
+  ASSERT_EQ(::pipe(answers), 0);
+  std::FILE* input = ::fdopen(answers[0], "r");
+  std::FILE* output = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  ASSERT_TRUE(input && output && errors);
+  bool asked = false;
+  std::int32_t number = 0;
+  {
+    PipedTerminal terminal(input, output, errors, TerminalCodec("UTF-8"));
+    Console console(terminal);
+    console.writeLines(kPrompt);
+    std::thread user([&] {
+      asked = comesToFile(fileno(output), "ВВЕДИТЕ НОМЕР");
+      EXPECT_EQ(::write(answers[1], "5\n", 2), 2);
+    });
+    console.readNumber(number);
+    user.join();
+  }
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(number, 5);
+  ::close(answers[1]);
+  std::fclose(input);
+  std::fclose(output);
+  std::fclose(errors);
 }
 
 TEST(PipedTerminal, EndOfInputEndsTheRun) {

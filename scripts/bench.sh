@@ -173,13 +173,19 @@ if [ -f build-web/varmikon.html ] && command -v node >/dev/null; then
   web() { sed -n "s/^$1 //p" "$work/web.txt"; }
   (cd "$run" && usage 20 "$moscow" "$bin/varmikon") > "$work/moscow.txt"
   read -r _ native_wall _ < "$work/moscow.txt"
-  row "web edition: size of \`build-web/varmikon.html\`" \
-    "$(calc '%.2f MB (%d bytes)' "$(web html_bytes) / 1e6, $(web html_bytes)")" \
-    "$(calc '%.2f MB' "$(web site_bytes) / 1e6") the files of \`build-web/site/\` it is made of" \
-    "$(times "$(web html_bytes)" "$(web site_bytes)")" "at most 1.5 MB"
-  row "web edition: opening the single file from disk to the title screen drawn" \
-    "$(calc '%.0f ms' "$(web title_file_ms)")" "$(calc '%.0f ms' "$(web title_site_ms)") the served site" \
-    "$(times "$(web title_file_ms)" "$(web title_site_ms)")" "well under 1 s"
+  # size_row PAGE FILE BYTES SITE_BYTES: a single file beside the site's files it is made of.
+  size_row() {
+    row "$1: size of \`$2\`" "$(calc '%.2f MB (%d bytes)' "$3 / 1e6, $3")" \
+      "$(calc '%.2f MB' "$4 / 1e6") the files of \`build-web/site/\` it is made of" \
+      "$(times "$3" "$4")" "at most 1.5 MB"
+  }
+  # opening_row WHAT FILE_MS SITE_MS GOAL: the single file opened from disk beside the site.
+  opening_row() {
+    row "$1" "$(calc '%.0f ms' "$2")" "$(calc '%.0f ms' "$3") the served site" "$(times "$2" "$3")" "$4"
+  }
+  size_row "web edition" build-web/varmikon.html "$(web html_bytes)" "$(web site_bytes)"
+  opening_row "web edition: opening the single file from disk to the title screen drawn" \
+    "$(web title_file_ms)" "$(web title_site_ms)" "well under 1 s"
   row "web edition: the Moscow example typed key by key ($(web typed_keys) keys) to the end of the run" \
     "$(calc '%.2f s' "$(web typed_ms) / 1000")" \
     "$(calc '%.1f ms' "$native_wall / 1000") its answers piped to the native program" \
@@ -190,13 +196,10 @@ if [ -f build-web/varmikon.html ] && command -v node >/dev/null; then
   row "web edition: replay with the title corrected 3000 times, to the end of the run" \
     "$(calc '%.2f s' "$(web corrected_ms) / 1000")" "$(calc '%.2f s' "$(web half_corrected_ms) / 1000") 1500 times" \
     "$(times "$(web corrected_ms)" "$(web half_corrected_ms)")" "linear in the answer file"
-  row "teachers' page: size of \`build-web/varmikon-teacher.html\`" \
-    "$(calc '%.2f MB (%d bytes)' "$(web teacher_html_bytes) / 1e6, $(web teacher_html_bytes)")" \
-    "$(calc '%.2f MB' "$(web teacher_site_bytes) / 1e6") the files of \`build-web/site/\` it is made of" \
-    "$(times "$(web teacher_html_bytes)" "$(web teacher_site_bytes)")" "at most 1.5 MB"
-  row "teachers' page: opening the single file from disk to the check ready" \
-    "$(calc '%.0f ms' "$(web teacher_open_file_ms)")" "$(calc '%.0f ms' "$(web teacher_open_site_ms)") the served site" \
-    "$(times "$(web teacher_open_file_ms)" "$(web teacher_open_site_ms)")" "under 1 s"
+  size_row "teachers' page" build-web/varmikon-teacher.html "$(web teacher_html_bytes)" \
+    "$(web teacher_site_bytes)"
+  opening_row "teachers' page: opening the single file from disk to the check ready" \
+    "$(web teacher_open_file_ms)" "$(web teacher_open_site_ms)" "under 1 s"
   row "teachers' page: 300 reports handed over, to the table of verdicts drawn (the page's judging alone)" \
     "$(calc '%.2f s (%.2f s)' "$(web judge300_ms) / 1000, $(web judge300_page_ms) / 1000")" \
     "$(calc '%.2f s' "$(web native300_ms) / 1000") the native varmikon-check with its table, process start included" \

@@ -5,12 +5,28 @@ const { spawnSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { root } = require("./browser.js");
+const { after, before } = require("node:test");
+const { launch, root, serveSite } = require("./browser.js");
 
 const nativeBuild = path.resolve(root, process.env.VARMIKON_NATIVE_BUILD || "build");
 const examples = path.join(root, "examples");
 const data = path.join(root, "data");
 const DATA_FILES = ["BASE1", "BASE2", "BASE3", "BASE10", "BASE20", "BASE30"];
+
+// The browser and the site's server a test file's tests share: started before the first,
+// closed after the last.
+function sharedBrowserAndSite() {
+  const shared = { browser: null, server: null };
+  before(async () => {
+    shared.browser = await launch();
+    shared.server = await serveSite();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
 
 function tempFolder(prefix) {
   return fs.mkdtempSync(path.join(os.tmpdir(), `varmikon-${prefix}-`));
@@ -130,4 +146,4 @@ function downloadOut(browser, page) {
 
 module.exports = { exampleAnswers, exampleNames, nativeRun, nativeFirstScreen, cp866, openPage,
                    typeAnswers, screenText, runStatus, download, downloadOut, tempFolder, data,
-                   examples, nativeBuild };
+                   examples, nativeBuild, sharedBrowserAndSite };

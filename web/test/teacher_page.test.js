@@ -7,26 +7,15 @@ const assert = require("node:assert/strict");
 const { spawnSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
-const { after, before, describe, test } = require("node:test");
+const { describe, test } = require("node:test");
 const vm = require("vm");
-const { launch, serveSite, root } = require("./browser.js");
+const { root } = require("./browser.js");
 const { exampleAnswers, exampleNames, nativeRun, cp866, tempFolder, data, nativeBuild,
-        download: downloadFrom } = require("./driving.js");
+        download: downloadFrom, sharedBrowserAndSite } = require("./driving.js");
 
 const teacherFile = path.join(root, "build-web", "varmikon-teacher.html");
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedBrowserAndSite();
 
 // The native check, run in `folder` on names relative to it, as a teacher types it there.
 function nativeCheck(folder, args) {
@@ -34,7 +23,8 @@ function nativeCheck(folder, args) {
     cwd: folder, env: { ...process.env, LC_ALL: "C.UTF-8" }, maxBuffer: 64 << 20,
   });
   if (result.error) throw result.error;
-  return { status: result.status, lines: result.stdout.toString("utf8").split("\n").filter((line) => line),
+  const output = result.stdout.toString("utf8");
+  return { status: result.status, output, lines: output.split("\n").filter((line) => line),
            errors: result.stderr.toString("utf8") };
 }
 
@@ -70,11 +60,11 @@ async function guardRequests(page, ownOrigin) {
   return foreign;
 }
 
-async function openTeacherPage(url = `${server.url}teacher.html`) {
-  const page = await browser.newPage();
+async function openTeacherPage(url = `${shared.server.url}teacher.html`) {
+  const page = await shared.browser.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
-  page.foreign = await guardRequests(page, new URL(server.url).origin);
+  page.foreign = await guardRequests(page, new URL(shared.server.url).origin);
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.checkReady === "yes", { timeout: 30000 });
@@ -111,7 +101,7 @@ async function tableRows(page, selector) {
 
 // Clicks a download link of the teachers' page and returns the bytes saved under `name`.
 function download(page, selector, name) {
-  return downloadFrom(browser, page, selector, name);
+  return downloadFrom(shared.browser, page, selector, name);
 }
 
 // The page's names of handed-in files alone, in node.
@@ -307,10 +297,8 @@ describe("answer files replayed", () => {
 describe("variants", () => {
   test("the sheet is drawn in blocks, prints them alone, and its CSV is the native one", async () => {
     const folder = tempFolder("variants");
-    const native = spawnSync(path.join(nativeBuild, "varmikon-check"),
-                             ["--variants", "12", "--seed", "2026", "--data", data, "--csv", "native.csv"],
-                             { cwd: folder, env: { ...process.env, LC_ALL: "C.UTF-8" } });
-    assert.equal(native.status, 0, native.stderr.toString());
+    const native = nativeCheck(folder, ["--variants", "12", "--seed", "2026", "--data", data, "--csv", "native.csv"]);
+    assert.equal(native.status, 0, native.errors);
     const page = await openTeacherPage();
     await page.$eval("#variant-count", (input) => { input.value = ""; });
     await page.type("#variant-count", "12");
@@ -320,7 +308,7 @@ describe("variants", () => {
     const blocks = await page.$$eval("#variant-sheet .variant-block", (pres) => pres.map((pre) => pre.textContent));
     assert.equal(blocks.length, 12);
     const heading = await page.$eval("#variant-sheet .sheet-heading", (pre) => pre.textContent);
-    assert.equal([heading, ...blocks].join("\n\n") + "\n", native.stdout.toString("utf8"));
+    assert.equal([heading, ...blocks].join("\n\n") + "\n", native.output);
     assert.match(blocks[0], /^ВАРИАНТ 1\n  НАЗВАНИЕ ЗАДАНИЯ: ВАРИАНТ 1, а за ним что угодно\n/);
     const csv = await download(page, "#download-variants", "varmikon-variants.csv");
     assert.ok(csv.equals(fs.readFileSync(path.join(folder, "native.csv"))), "the variants' CSV differs from the native one");
@@ -350,8 +338,7 @@ describe("variants", () => {
     const answers = exampleAnswers("moscow-brick-wall.txt");
     answers[10] = `ВАРИАНТ 2 ${answers[10]}`;
     fs.writeFileSync(path.join(folder, "petrov.OUT"), nativeRun(answers).out);
-    spawnSync(path.join(nativeBuild, "varmikon-check"), ["--variants", "3", "--seed", "7", "--data", data,
-                                                         "--csv", "variants.csv"], { cwd: folder });
+    nativeCheck(folder, ["--variants", "3", "--seed", "7", "--data", data, "--csv", "variants.csv"]);
     const native = nativeCheck(folder, ["--data", data, "--variants-file", "variants.csv", "--csv", "native.csv",
                                         "--", "petrov.OUT"]);
     assert.equal(native.status, 1);

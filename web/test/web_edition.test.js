@@ -5,12 +5,12 @@
 const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
-const { after, before, describe, test } = require("node:test");
+const { describe, test } = require("node:test");
 const vm = require("vm");
-const { launch, serveSite, singleFile } = require("./browser.js");
+const { singleFile } = require("./browser.js");
 const {
   exampleAnswers, exampleNames, nativeRun, nativeFirstScreen, cp866, openPage, typeAnswers,
-  screenText, runStatus, downloadOut, tempFolder, data, examples,
+  screenText, runStatus, downloadOut, tempFolder, data, examples, sharedBrowserAndSite,
 } = require("./driving.js");
 
 // In every example file the answers open the same way (examples/README.md): nine pauses,
@@ -24,18 +24,7 @@ const PALETTE = ["rgb(0, 0, 0)", "rgb(0, 0, 170)", "rgb(0, 170, 0)", "rgb(0, 170
                  "rgb(85, 85, 85)", "rgb(85, 85, 255)", "rgb(85, 255, 85)", "rgb(85, 255, 255)",
                  "rgb(255, 85, 85)", "rgb(255, 85, 255)", "rgb(255, 255, 85)", "rgb(255, 255, 255)"];
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedBrowserAndSite();
 
 function withAnswer(answers, at, answer) {
   return answers.map((line, index) => (index === at ? answer : line));
@@ -64,7 +53,7 @@ async function assertEnded(page, status) {
 }
 
 async function typedRun(answers) {
-  const page = await openPage(browser, server.url);
+  const page = await openPage(shared.browser, shared.server.url);
   await typeAnswers(page, answers);
   const status = await runStatus(page);
   return { page, status };
@@ -142,7 +131,7 @@ describe("examples typed key by key", () => {
       const { page, status } = await typedRun(answers);
       assert.equal(status, "0");
       await assertEnded(page, 0);
-      const out = await downloadOut(browser, page);
+      const out = await downloadOut(shared.browser, page);
       assert.ok(out.length > 1000);
       assert.ok(out.equals(native.out), "OUT differs from the native program's");
       // The page shows the same report converted from code page 866.
@@ -158,7 +147,7 @@ describe("line editing", () => {
   test("Backspace takes back typed characters, in the grid and in the answer", async () => {
     const answers = exampleAnswers(MOSCOW);
     const name = REGION_ANSWER - 4;  // the name line
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     await typeAnswers(page, answers.slice(0, name));
     const before = await screenText(page);
     await page.keyboard.type("Иванов И.");
@@ -172,7 +161,7 @@ describe("line editing", () => {
     await page.keyboard.press("Enter");
     await typeAnswers(page, answers.slice(name + 1));
     assert.equal(await runStatus(page), "0");
-    assert.ok((await downloadOut(browser, page)).equals(nativeRun(answers).out));
+    assert.ok((await downloadOut(shared.browser, page)).equals(nativeRun(answers).out));
     await page.close();
   });
 });
@@ -216,13 +205,13 @@ describe("the title screen", () => {
   }
 
   test("the 25 rows and their colours are the native screen model's", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     await assertTitleScreen(page);
     await page.close();
   });
 
   test("the single file opened from disk runs the title screens", async () => {
-    const page = await openPage(browser, `file://${singleFile}`);
+    const page = await openPage(shared.browser, `file://${singleFile}`);
     await assertTitleScreen(page);
     // Enter goes on to the next title screen.
     const first = await screenText(page);
@@ -246,7 +235,7 @@ describe("endings and refusals", () => {
     assert.match(errorLine, /2б/);
     // The report stops before the surface table: no plot.
     assert.equal(await page.$("#plot"), null);
-    const out = await downloadOut(browser, page);
+    const out = await downloadOut(shared.browser, page);
     assert.ok(out.length > 0);
     assert.ok(out.equals(native.out));
     await page.close();
@@ -261,25 +250,25 @@ describe("endings and refusals", () => {
     assert.equal(status, String(native.status));
     const output = await page.$eval("#run-output", (element) => element.textContent);
     assert.match(output, / ERROR !!!/);
-    assert.ok((await downloadOut(browser, page)).equals(native.out));
+    assert.ok((await downloadOut(shared.browser, page)).equals(native.out));
     await page.close();
   });
 
   test("a refused region number is asked again and the run goes on", async () => {
     const answers = exampleAnswers(MOSCOW);
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     await typeAnswers(page, answers.slice(0, REGION_ANSWER));
     await typeAnswers(page, ["99"]);
     await page.waitForFunction(() => document.getElementById("screen").textContent.includes("НЕТ ТАКОГО НОМЕРА"));
     await typeAnswers(page, answers.slice(REGION_ANSWER));
     assert.equal(await runStatus(page), "0");
     const withRefusal = [...answers.slice(0, REGION_ANSWER), "99", ...answers.slice(REGION_ANSWER)];
-    assert.ok((await downloadOut(browser, page)).equals(nativeRun(withRefusal).out));
+    assert.ok((await downloadOut(shared.browser, page)).equals(nativeRun(withRefusal).out));
     await page.close();
   });
 
   test("a command typed at a pause gets the notice and the dialog goes on", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     const title = await screenText(page);
     await typeAnswers(page, ["ls -l"]);
     await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
@@ -298,7 +287,7 @@ describe("endings and refusals", () => {
   });
 
   test("Ctrl-C takes the notice of an earlier command away", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     await typeAnswers(page, ["ls -l"]);
     await page.waitForFunction(() => document.getElementById("notice").textContent !== "");
     await page.keyboard.down("Control");
@@ -319,7 +308,7 @@ describe("endings and refusals", () => {
   };
   for (const [how, interrupt] of Object.entries(interruptions)) {
     test(`${how} ends the run through its one ending`, async () => {
-      const page = await openPage(browser, server.url);
+      const page = await openPage(shared.browser, shared.server.url);
       await typeAnswers(page, exampleAnswers(MOSCOW).slice(0, 11));
       await interrupt(page);
       assert.equal(await runStatus(page), "1");
@@ -339,14 +328,14 @@ describe("files", () => {
   test("the teacher's replay of an answer file shows the screens and the same report", async () => {
     const file = path.join(examples, "kiev-school-basement-floor.txt");
     const native = nativeRun(exampleAnswers("kiev-school-basement-floor.txt"));
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     const picker = await page.$("#answers-file");
     await picker.uploadFile(file);
     assert.equal(await runStatus(page), String(native.status));
     const transcript = await page.$$eval(".transcript-screen",
                                          (blocks) => blocks.map((block) => block.textContent).join(""));
     assert.equal(transcript, native.output);
-    assert.ok((await downloadOut(browser, page)).equals(native.out));
+    assert.ok((await downloadOut(shared.browser, page)).equals(native.out));
     await page.close();
   });
 
@@ -357,11 +346,11 @@ describe("files", () => {
     const folder = tempFolder("long-line");
     const file = path.join(folder, "answers.txt");
     fs.writeFileSync(file, answers.map((line) => `${line}\n`).join(""));
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     await (await page.$("#answers-file")).uploadFile(file);
     assert.equal(await runStatus(page), String(native.status));
     assert.equal(native.status, 0, native.errors);
-    assert.ok((await downloadOut(browser, page)).equals(native.out));
+    assert.ok((await downloadOut(shared.browser, page)).equals(native.out));
     fs.rmSync(folder, { recursive: true, force: true });
     await page.close();
   });
@@ -377,14 +366,14 @@ describe("files", () => {
     const answers = exampleAnswers(MOSCOW);
     const native = nativeRun(answers, { BASE1: renamed });
 
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     await (await page.$("#data-files")).uploadFile(path.join(folder, "BASE1"));
     await page.waitForFunction(() => document.getElementById("data-in-use").textContent.includes("BASE1: загружен"));
     await page.click("#new-run");
     await page.waitForFunction(() => !document.getElementById("ending").hasChildNodes());
     await typeAnswers(page, answers);
     assert.equal(await runStatus(page), "0");
-    const out = await downloadOut(browser, page);
+    const out = await downloadOut(shared.browser, page);
     assert.ok(out.includes(cp866("Клинцы")));
     assert.ok(!out.includes(cp866("Москва")));
     assert.ok(out.equals(native.out));
@@ -405,7 +394,7 @@ describe("a phone and a screen reader", () => {
   }
 
   test("at 390 px the grid keeps a readable size and scrolls sideways to the cursor", async () => {
-    const page = await openPage(browser, server.url, PHONE);
+    const page = await openPage(shared.browser, shared.server.url, PHONE);
     const layout = await page.evaluate(() => {
       const frame = document.getElementById("screen-frame");
       const keyboard = document.getElementById("keyboard").getBoundingClientRect();
@@ -441,7 +430,7 @@ describe("a phone and a screen reader", () => {
   }
 
   test("the live region holds the screen's text at every read", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     const region = await page.$eval("#screen-text", (element) => ({
       live: element.getAttribute("aria-live"), atomic: element.getAttribute("aria-atomic") }));
     assert.deepEqual(region, { live: "polite", atomic: "true" });
@@ -465,7 +454,7 @@ describe("a phone and a screen reader", () => {
   });
 
   test("every control is labelled in Russian, the browser's own file widgets unseen", async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(shared.browser, shared.server.url);
     for (const id of ["keyboard", "interrupt", "new-run", "data-files", "answers-file"]) {
       const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
       assert.match(node?.name || "", /[А-Яа-яЁё]/, `#${id}: ${JSON.stringify(node)}`);
